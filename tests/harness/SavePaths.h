@@ -2,6 +2,7 @@
 // The program's ways of saving, as the crash and two-copy runs drive them: each makes numbered
 // saves through the program's own code and can tell afterwards what a file holds of one of them.
 // A window adds its save path as one entry of savePaths().
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,10 +33,18 @@ struct SavePath {
     // How many of the path's latest saves presence() can still see (a backup name is reused);
     // 0: every save.
     int latestSeen = 0;
+    // Refuses while another copy uses the file (compaction), so two copies do not run it.
+    bool needsFileAlone = false;
 };
 
 const std::vector<SavePath> &savePaths();
 const SavePath *savePath(const QString &name);
+
+// The first of the saves (number -> path name) that the file does not hold whole, as a sentence;
+// empty when it holds them all. Of a path that sees only its latest saves, those are checked.
+// `checks` counts the saves looked at.
+QString firstLost(Db &db, const SaveContext &context, const QMap<int, QString> &saves,
+                  qint64 *checks);
 
 // Indexes that keep presence() quick over thousands of saves (the program has none on the columns
 // it looks at); for a file no copy writes any more.
