@@ -74,7 +74,7 @@ void GroupPanel::fillGroupList(int typeIndex)
     const GroupType &type = m_types.at(typeIndex);
     QStringList values;
     DataSet rows;
-    if (dm().OpenQuery(type.query, rows)) {
+    if (dm().OpenQuery(type.query(), rows)) {
         values.reserve(rows.rowCount());
         for (int row = 0; row < rows.rowCount(); ++row)
             values << rows.text(row, 0);

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -11,11 +12,12 @@ class GroupListModel;
 
 // One way of grouping a list: the item of the type box, the title over the value column, the
 // query of the distinct values (one column F_name) and the field the chosen value is compared
-// with.
+// with. The query is built at every fill, so that it takes the owning-unit restriction of the
+// operator logged in at that moment (a change of operator leaves open lists open).
 struct GroupType {
     QString item;
     QString title;
-    SqlStatement query;
+    std::function<SqlStatement()> query;
     QString field;
 };
 

@@ -22,7 +22,8 @@ struct Filter {
 SqlStatement records(const RecordKind &kind, const Filter &filter, const SqlStatement &group);
 
 // The group types of the kind's list: 车    牌 first, then the kind's groups. Each lists the
-// distinct values of records whose vehicle is in service, without the unit restriction.
+// distinct values of records whose vehicle is in service and in the operator's units, as the
+// list itself shows them. `kind` must outlive the types (the rows of RecordKinds::all() do).
 QList<GroupType> groupTypes(const RecordKind &kind);
 
 } // namespace RecordStatements

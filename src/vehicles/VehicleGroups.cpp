@@ -1,27 +1,27 @@
 #include "VehicleGroups.h"
 
-namespace {
+#include "app/UnitFilter.h"
 
-GroupType group(const QString &item, const QString &field)
+SqlStatement VehicleGroups::values(const QString &field)
 {
-    return GroupType{item, item,
-                     SqlStatement(QStringLiteral("select distinct ") + field +
-                                  QStringLiteral(" as F_name from T_cars where (F_useFlag = "
-                                                 "false)and(") +
-                                  field + QStringLiteral(" <> '') group by ") + field),
-                     field};
+    SqlStatement s(QStringLiteral("select distinct ") + field +
+                   QStringLiteral(" as F_name from T_cars where (F_useFlag = false) "));
+    s.append(unitFilter(UnitFilter::Car));
+    s.append(QStringLiteral("and(") + field + QStringLiteral(" <> '') group by ") + field);
+    return s;
 }
 
-} // namespace
-
-const QList<GroupType> &VehicleGroups::all()
+QList<GroupType> VehicleGroups::all()
 {
-    static const QList<GroupType> groups{
-        group(QStringLiteral("车辆品牌"), QStringLiteral("F_pinPai")),
-        group(QStringLiteral("车辆类型"), QStringLiteral("F_type")),
-        group(QStringLiteral("颜    色"), QStringLiteral("F_yanSE")),
-        group(QStringLiteral("驾 驶 员"), QStringLiteral("F_JSempname")),
-        group(QStringLiteral("归属单位"), QStringLiteral("F_GSoffice")),
+    QList<GroupType> groups;
+    const std::pair<QString, QString> types[] = {
+        {QStringLiteral("车辆品牌"), QStringLiteral("F_pinPai")},
+        {QStringLiteral("车辆类型"), QStringLiteral("F_type")},
+        {QStringLiteral("颜    色"), QStringLiteral("F_yanSE")},
+        {QStringLiteral("驾 驶 员"), QStringLiteral("F_JSempname")},
+        {QStringLiteral("归属单位"), QStringLiteral("F_GSoffice")},
     };
+    for (const auto &[item, field] : types)
+        groups.append(GroupType{item, item, [f = field] { return values(f); }, field});
     return groups;
 }

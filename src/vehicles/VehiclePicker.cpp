@@ -3,6 +3,7 @@
 #include "VehicleEditor.h"
 #include "VehicleGroups.h"
 
+#include "app/UnitFilter.h"
 #include "app/WindowPlacement.h"
 #include "forms/GroupPanel.h"
 #include "grids/DataGrid.h"
@@ -88,7 +89,9 @@ VehiclePicker::VehiclePicker(QWidget *parent)
 SqlStatement VehiclePicker::statement(const QString &plate, const QString &model,
                                       const QString &engine, const SqlStatement &group)
 {
-    SqlStatement s(QStringLiteral("select * from T_cars where (1=1) "));
+    // Records go only to vehicles the record lists show: in service, of the operator's units.
+    SqlStatement s(QStringLiteral("select * from T_cars where (F_useFlag = false) "));
+    s.append(unitFilter(UnitFilter::Car));
     const std::pair<const char *, QString> filters[] = {
         {"F_code", plate}, {"F_xingHao", model}, {"F_FDJcode", engine}};
     for (const auto &[field, text] : filters) {

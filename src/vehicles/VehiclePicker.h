@@ -9,7 +9,8 @@ class QToolButton;
 
 // TDLGcarXZ, "车辆资料选择": the record editors' choice of a vehicle. Quick filters on plate,
 // model and engine number (contains), the group panel, and 新增车辆 through the vehicle editor.
-// Every vehicle can be chosen: out-of-service ones and those of other units too.
+// It lists the vehicles in service of the operator's owning units, the ones whose records the
+// record lists show.
 class VehiclePicker : public ListWindow {
     Q_OBJECT
 public:
@@ -27,7 +28,8 @@ public:
     // was closed or its list was empty (the caller's vehicle and plate then stay).
     std::optional<Picked> PickVehicle();
 
-    // The picker's statement for the quick filter texts and the group filter.
+    // The picker's statement for the quick filter texts and the group filter, within the
+    // operator's units.
     static SqlStatement statement(const QString &plate, const QString &model, const QString &engine,
                                   const SqlStatement &group);
 

@@ -1,5 +1,7 @@
 #include "VehicleQuery.h"
 
+#include "app/UnitFilter.h"
+
 #include <array>
 
 namespace {
@@ -60,6 +62,7 @@ std::span<const TextCondition> textConditions()
 SqlStatement build(const VehicleCriteria &criteria)
 {
     SqlStatement s(StartText);
+    s.append(unitFilter(UnitFilter::Car));
     for (const TextCondition &c : TextConditions) {
         const QString text = criteria.texts.value(c.input).trimmed();
         if (!text.isEmpty())

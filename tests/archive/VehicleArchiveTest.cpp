@@ -103,7 +103,7 @@ void VehicleArchiveTest::listNarrowsAndWidensForEachOperator()
         QCOMPARE(plates(archive), opening);
         QCOMPARE(archive.countPanel()->text(),
                  QStringLiteral("车辆总数：") + QString::number(opening.size()));
-        // Brands of every vehicle in service, whatever the operator's units; 全部 chosen.
+        // Brands of the vehicles in service within the operator's units; 全部 chosen.
         GroupPanel *groups = archive.groupPanel();
         QCOMPARE(groups->typeBox()->currentText(), QStringLiteral("车辆品牌"));
         QVERIFY(groups->isAll());

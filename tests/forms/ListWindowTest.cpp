@@ -30,8 +30,11 @@ public:
         setCountLabel(QStringLiteral("记录数："));
         GroupPanel *groups = addGroupPanel([this] { refresh(); });
         groups->setTypes({{QStringLiteral("归属单位"), QStringLiteral("归属单位"),
-                           SqlStatement(QStringLiteral("select distinct F_GSoffice as F_name from "
-                                                       "T_cars order by F_GSoffice")),
+                           [] {
+                               return SqlStatement(QStringLiteral("select distinct F_GSoffice as "
+                                                                  "F_name from T_cars order by "
+                                                                  "F_GSoffice"));
+                           },
                            QStringLiteral("F_GSoffice")}});
         connect(action(Tools::Delete.objectName), &QAction::triggered, this, [this] { ++deletes; });
     }

@@ -1,38 +1,322 @@
-#include "codes/CodeDictionaryWindow.h"
+// What the restricted operator (units PlainUnit and QuotedUnit) sees of other units: nothing. One
+// table of windows, each opened the way the operator opens it over the data of the two units, a
+// vehicle of theirs out of service and a vehicle of another unit, and read the way the operator
+// reads it: the cells of its rows, the values of each group type, the items of its pick lists.
+//
+// Every value of the other unit's vehicle and records holds OtherMark, its plate is OtherPlate;
+// the out-of-service vehicle's hold StoppedMark and StoppedPlate. A new window adds one row to
+// windows() below.
+#include "app/DataModule.h"
+#include "archive/VehicleArchiveWindow.h"
+#include "db/DataSet.h"
+#include "db/PartnerKinds.h"
+#include "db/RecordKinds.h"
+#include "forms/DetailPages.h"
+#include "forms/GroupPanel.h"
+#include "mainwin/Command.h"
+#include "mainwin/CommandTable.h"
 #include "session/WorkLogWindow.h"
 #include "support/ModalHelper.h"
+#include "support/TestData.h"
 #include "support/TestMain.h"
 #include "support/program/ProgramFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
-// The work log and the code dictionary filter by no owning unit: a restricted operator sees what
-// the administrator sees.
+namespace {
+
+const QDate Today{2024, 3, 15};
+const QString OwnMark = QStringLiteral("本队");
+const QString OtherMark = QStringLiteral("外队");
+const QString OtherPlate = QStringLiteral("浙B7");
+const QString StoppedMark = QStringLiteral("停驶");
+const QString StoppedPlate = QStringLiteral("浙A9");
+const QStringList OwnPlates{QStringLiteral("浙A1"), QStringLiteral("浙A2")};
+const QString PartnerName = QStringLiteral("友邦修理厂");
+const QString EmployeeName = QStringLiteral("赵六");
+
+// The vehicles of both units, with their records of every kind dated today: the text of every
+// grouped field and of the memo carries the vehicle's mark.
+void addTwoUnits()
+{
+    struct Car {
+        QString plate;
+        QString unit;
+        QString mark;
+        bool outOfService;
+    };
+    const Car cars[] = {
+        {OwnPlates.at(0), orvtest::PlainUnit, OwnMark, false},
+        {OwnPlates.at(1), orvtest::QuotedUnit, OwnMark, false},
+        {StoppedPlate, orvtest::PlainUnit, StoppedMark, true},
+        {OtherPlate, OtherMark + QStringLiteral("车队"), OtherMark, false},
+    };
+    for (const Car &car : cars) {
+        const qint64 id =
+            orvtest::addRow(QStringLiteral("T_cars"),
+                            {{QStringLiteral("F_code"), car.plate},
+                             {QStringLiteral("F_GSoffice"), car.unit},
+                             {QStringLiteral("F_useFlag"), car.outOfService},
+                             {QStringLiteral("F_pinPai"), car.mark + QStringLiteral("品牌")},
+                             {QStringLiteral("F_type"), car.mark + QStringLiteral("车型")},
+                             {QStringLiteral("F_yanSE"), car.mark + QStringLiteral("颜色")},
+                             {QStringLiteral("F_JSempname"), car.mark + QStringLiteral("司机")},
+                             {QStringLiteral("F_memo1"), car.mark}});
+        QVERIFY(id);
+        for (const RecordKind &kind : RecordKinds::all()) {
+            SqlParams fields{{QStringLiteral("F_mainID"), id},
+                             {QStringLiteral("F_CPcode"), car.plate},
+                             {kind.dateField, Today.toString(Qt::ISODate)},
+                             {QStringLiteral("F_memo1"), car.mark}};
+            for (const RecordGroup &group : kind.groups)
+                fields.insert(group.field, car.mark + group.field);
+            QVERIFY(orvtest::addRow(kind.table, fields));
+        }
+    }
+    for (const PartnerKind &kind : PartnerKinds::all())
+        QVERIFY(orvtest::addRow(kind.table, {{QStringLiteral("F_code"), QStringLiteral("0001")},
+                                             {QStringLiteral("F_name"), PartnerName}}));
+    QVERIFY(orvtest::addRow(QStringLiteral("t_employee"),
+                            {{QStringLiteral("F_code"), QStringLiteral("0001")},
+                             {QStringLiteral("F_name"), EmployeeName}}));
+}
+
+// What a window showed.
+struct Shown {
+    QStringList cells;         // every cell of every row of its lists
+    QList<QStringList> groups; // the values of each group type, in the type box's order
+    QStringList picks;         // the items of its pick lists
+};
+
+void addCells(Shown &shown, const DataSet &rows)
+{
+    for (int row = 0; row < rows.rowCount(); ++row)
+        for (int column = 0; column < rows.columnCount(); ++column)
+            shown.cells << rows.text(row, column);
+}
+
+// The list's rows and, when it has a group panel, the values each group type offers.
+Shown readList(ListWindow &list)
+{
+    Shown shown;
+    addCells(shown, *list.rows());
+    if (GroupPanel *groups = list.groupPanel()) {
+        for (int type = 0; type < groups->types().size(); ++type) {
+            groups->fillGroupList(type);
+            QStringList values;
+            for (int row = 1; row < groups->rowCount(); ++row)
+                values << groups->valueAt(row);
+            shown.groups << values;
+        }
+    }
+    return shown;
+}
+
+// The vehicle archive: its vehicles and, for each of them, the records on every page.
+Shown readArchive(VehicleArchiveWindow &archive, bool withGroups)
+{
+    Shown shown;
+    DataSet &vehicles = *archive.rows();
+    for (int row = 0; row < vehicles.rowCount(); ++row) {
+        vehicles.moveTo(row);
+        for (int page = 0; page < archive.details()->pageCount(); ++page)
+            addCells(shown, *archive.details()->rows(page));
+    }
+    // Read last: a group fill refreshes the vehicles.
+    const Shown list = withGroups ? readList(archive) : Shown{};
+    shown.cells << list.cells;
+    addCells(shown, vehicles);
+    shown.groups = list.groups;
+    return shown;
+}
+
+using Reader = std::function<Shown(QWidget *window)>;
+
+// Runs the main window's command and reads the window it opens, child or modal; closes it.
+Shown throughCommand(orvtest::LoggedInProgram &program, int number, const Reader &read)
+{
+    Shown shown;
+    const Command *command = CommandTable::find(number);
+    if (!command)
+        return shown;
+    if (command->opening == Command::Opening::Child) {
+        if (QWidget *window = program.openCommand(number)) {
+            shown = read(window);
+            window->close();
+        }
+        return shown;
+    }
+    orvtest::whenModalNamed(command->windowClass, [&](QWidget *window) {
+        shown = read(window);
+        window->close();
+    });
+    program.openCommand(number);
+    return shown;
+}
+
+Reader listReader()
+{
+    return [](QWidget *window) { return readList(static_cast<ListWindow &>(*window)); };
+}
+
+// The vehicle picker as a record editor opens it: the list's 新增, then the plate's pick button.
+Shown readPicker(orvtest::LoggedInProgram &program, const RecordKind &kind)
+{
+    return throughCommand(program, kind.command(), [&](QWidget *window) {
+        auto &list = static_cast<ListWindow &>(*window);
+        Shown shown;
+        orvtest::whenModalNamed(kind.editorClass(), [&](QWidget *editor) {
+            orvtest::whenModalNamed(QStringLiteral("TDLGcarXZ"), [&](QWidget *picker) {
+                shown = readList(static_cast<ListWindow &>(*picker));
+                picker->close();
+            });
+            editor->findChild<QToolButton *>(QStringLiteral("sbSPcode"))->click();
+            editor->close();
+        });
+        list.tbNewClick();
+        return shown;
+    });
+}
+
+// The archive's 高级查找 with every criterion empty and every status: all the dialog can find.
+Shown readAdvancedQuery(orvtest::LoggedInProgram &program)
+{
+    return throughCommand(program, 202, [](QWidget *window) {
+        auto &archive = static_cast<VehicleArchiveWindow &>(*window);
+        orvtest::whenModalNamed(QStringLiteral("TDlgCarinfoCX"), [](QWidget *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rbAll"))->setChecked(true);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnQuery"))->click();
+        });
+        archive.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        return readArchive(archive, false);
+    });
+}
+
+struct Window {
+    QString name;
+    std::function<Shown(orvtest::LoggedInProgram &)> open;
+    // Texts the window must show: the own units' data, or everyone's in windows that no unit
+    // narrows. Without them an empty window would pass.
+    QStringList mustShow;
+    // The window lists the own units' vehicles out of service (and their records) on request.
+    bool showsOwnOutOfService = false;
+};
+
+std::vector<Window> windows()
+{
+    std::vector<Window> all;
+    const QStringList ownRows = OwnPlates + QStringList{OwnMark};
+    for (const RecordKind &kind : RecordKinds::all()) {
+        const int number = kind.command();
+        all.push_back({kind.listCaption,
+                       [number](auto &p) { return throughCommand(p, number, listReader()); },
+                       ownRows});
+    }
+    all.push_back({QStringLiteral("vehicle picker"),
+                   [](auto &p) { return readPicker(p, RecordKinds::all().at(0)); }, ownRows});
+    all.push_back({QStringLiteral("vehicle archive"),
+                   [](auto &p) {
+                       return throughCommand(p, 202, [](QWidget *w) {
+                           return readArchive(static_cast<VehicleArchiveWindow &>(*w), true);
+                       });
+                   },
+                   ownRows});
+    all.push_back({QStringLiteral("vehicle archive, 包含已停用"),
+                   [](auto &p) {
+                       return throughCommand(p, 202, [](QWidget *w) {
+                           auto &archive = static_cast<VehicleArchiveWindow &>(*w);
+                           archive.findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->click();
+                           return readArchive(archive, false);
+                       });
+                   },
+                   ownRows + QStringList{StoppedPlate}, true});
+    all.push_back(
+        {QStringLiteral("高级查找"), readAdvancedQuery, ownRows + QStringList{StoppedPlate}, true});
+    // No unit narrows these: they show what the administrator sees.
+    for (const PartnerKind &kind : PartnerKinds::all()) {
+        const int number = kind.command;
+        all.push_back({kind.word + QStringLiteral(" list"),
+                       [number](auto &p) { return throughCommand(p, number, listReader()); },
+                       {PartnerName}});
+    }
+    all.push_back({QStringLiteral("employee list"),
+                   [](auto &p) { return throughCommand(p, 201, listReader()); },
+                   {EmployeeName}});
+    all.push_back({QStringLiteral("work log"),
+                   [](auto &p) {
+                       return throughCommand(p, 104, [](QWidget *w) {
+                           auto &log = static_cast<WorkLogWindow &>(*w);
+                           log.action(QStringLiteral("tbQuery"))->trigger();
+                           return readList(log);
+                       });
+                   },
+                   {orvtest::RestrictedName}});
+    all.push_back({QStringLiteral("code dictionary"),
+                   [](auto &p) { return throughCommand(p, 206, listReader()); },
+                   {}});
+    return all;
+}
+
+// The texts that hold one of the marks.
+QStringList marked(const QStringList &texts, const QStringList &marks)
+{
+    QStringList found;
+    for (const QString &text : texts)
+        for (const QString &mark : marks)
+            if (text.contains(mark))
+                found << text;
+    return found;
+}
+
+} // namespace
+
 class RestrictedOperatorTest : public QObject {
     Q_OBJECT
 private slots:
-    void workLogAndCodesAreNotNarrowedByUnits()
+    void showsNothingOfOtherUnits_data()
     {
+        QTest::addColumn<int>("entry");
+        const std::vector<Window> all = windows();
+        for (int i = 0; i < int(all.size()); ++i)
+            QTest::newRow(qPrintable(all[std::size_t(i)].name)) << i;
+    }
+    void showsNothingOfOtherUnits()
+    {
+        QFETCH(int, entry);
+        const Window window = windows().at(std::size_t(entry));
         orvtest::LoggedInProgram program(orvtest::Operator::Restricted);
         QVERIFY(program.loggedIn());
-        int logRows = -1;
-        orvtest::whenModalNamed(QStringLiteral("TfrmRZlistGL"), [&](QWidget *w) {
-            auto *log = static_cast<WorkLogWindow *>(w);
-            log->action(QStringLiteral("tbQuery"))->trigger();
-            logRows = log->log()->rowCount();
-            log->close();
-        });
-        program.openCommand(104);
-        QCOMPARE(logRows, 1); // the operator's own login
-        int codes = -1;
-        orvtest::whenModalNamed(QStringLiteral("TFrmCodeMan"), [&](QWidget *w) {
-            auto *dictionary = static_cast<CodeDictionaryWindow *>(w);
-            codes = dictionary->codes().rowCount();
-            dictionary->close();
-        });
-        program.openCommand(206);
-        QVERIFY(codes > 0);
+        program.env().platform().clock = QDateTime(Today, QTime(10, 0));
+        addTwoUnits();
+        if (QTest::currentTestFailed())
+            return;
+        program.env().platform().clearRecord();
+
+        const Shown shown = window.open(program);
+        QStringList everything = shown.cells + shown.picks;
+        for (const QStringList &values : shown.groups)
+            everything << values;
+
+        QStringList hidden{OtherMark, OtherPlate};
+        if (!window.showsOwnOutOfService)
+            hidden << StoppedMark << StoppedPlate;
+        const QStringList leaked = marked(everything, hidden);
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(QLatin1Char('|'))));
+
+        QVERIFY2(!shown.cells.isEmpty(), "the window showed no row");
+        for (const QString &text : window.mustShow)
+            QVERIFY2(!marked(shown.cells, {text}).isEmpty(), qPrintable(text));
+        // The own units have a value for every group: a type that offers none failed or
+        // narrowed too far.
+        for (int type = 0; type < shown.groups.size(); ++type)
+            QVERIFY2(!shown.groups.at(type).isEmpty(), qPrintable(QString::number(type)));
+        QCOMPARE(program.env().platform().texts(), QStringList());
     }
 };
 

@@ -1,6 +1,7 @@
 // The engine's plans for the program's list statements on a demo fleet: each reads its record
 // table through the index its period needs, never by a scan of the table and never through the
-// plate index once per vehicle in service. A window adds its statements as entries of watched().
+// plate index once per vehicle in service; the vehicle picker and the group lists read the vehicles
+// in service through their index. A window adds its statements as entries of watched().
 //
 // The program leaves no planner statistics in its files (it never analyzes them), so the engine
 // plans every file from the same fixed guesses: the plan on this small fleet is the plan on a
@@ -12,6 +13,8 @@
 #include "session/WorkLogQuery.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "vehicles/VehicleGroups.h"
+#include "vehicles/VehiclePicker.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -23,7 +26,7 @@ struct Watched {
     QString name;
     std::function<SqlStatement()> statement;
     QString table; // what the statement reads
-    QString index; // the index its plan must read the table through
+    QString index; // the index its plan must read the table through; "a|b": either of them
 };
 
 std::vector<Watched> watched()
@@ -39,6 +42,20 @@ std::vector<Watched> watched()
                        [=] { return harness::recordList(kind, MonthFrom, MonthTo); }, table,
                        QStringLiteral("ix_%1_%2_F_CPcode").arg(table, kind.dateField)});
     }
+    // The vehicles in service of the operator's units, as the picker and the group lists read
+    // them (the record groups through their vehicles' sub-select): by the in-service index, or by
+    // the unit index where the units decide (the group of units).
+    const QString cars = QStringLiteral("T_cars");
+    const QString inService = QStringLiteral("ix_T_cars_F_useFlag|ix_T_cars_F_GSoffice");
+    all.push_back({QStringLiteral("vehicle picker"),
+                   [] { return VehiclePicker::statement({}, {}, {}, {}); }, cars, inService});
+    for (const GroupType &group : VehicleGroups::all())
+        all.push_back(
+            {QStringLiteral("vehicle group ") + group.field, group.query, cars, inService});
+    for (const RecordKind &kind : RecordKinds::all())
+        for (const GroupType &group : RecordStatements::groupTypes(kind))
+            all.push_back({kind.table + QStringLiteral(" group ") + group.field, group.query, cars,
+                           inService});
     all.push_back({QStringLiteral("work log month"),
                    [=] {
                        WorkLogQuery::Filter filter;
@@ -57,7 +74,7 @@ QString misread(const QStringList &steps, const QString &table, const QString &i
     const QRegularExpression reads(QStringLiteral("\\bTABLE %1\\b").arg(table),
                                    QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression throughIndex(
-        QStringLiteral("\\bTABLE %1 USING (COVERING )?INDEX %2\\b").arg(table, index),
+        QStringLiteral("\\bTABLE %1 USING (COVERING )?INDEX (%2)\\b").arg(table, index),
         QRegularExpression::CaseInsensitiveOption);
     int reading = 0;
     for (const QString &step : steps) {

@@ -122,8 +122,7 @@ private slots:
     void refusedSaveKeepsEveryInput();
     void storedValuesMissingFromThePickListsSurviveASave();
     void oddTextsAreKeptExactly();
-    void pickerListsEveryVehicleAndTakesANewOne();
-    void pickerIgnoresTheOperatorsUnits();
+    void pickerListsVehiclesInServiceAndTakesANewOne();
 };
 
 void VehicleEditorTest::platesAreTrimmedRequiredAndUnique()
@@ -389,15 +388,17 @@ void VehicleEditorTest::oddTextsAreKeptExactly()
     QCOMPARE(stored(QStringLiteral("F_ZF1"), QStringLiteral("浙H0")).toString(), QString());
 }
 
-void VehicleEditorTest::pickerListsEveryVehicleAndTakesANewOne()
+void VehicleEditorTest::pickerListsVehiclesInServiceAndTakesANewOne()
 {
     TestEnvironment env;
     env.connect();
     orvtest::addVehicle(QStringLiteral("浙J12"), orvtest::QuotedUnit);
-    orvtest::addVehicle(QStringLiteral("浙J21"), QStringLiteral("别的车队"), true);
+    orvtest::addVehicle(QStringLiteral("浙J21"), QStringLiteral("别的车队"));
+    orvtest::addVehicle(QStringLiteral("浙J22"), orvtest::PlainUnit, true);
     orvtest::addVehicle(QStringLiteral("浙K33"), orvtest::PlainUnit);
 
-    // Typing a digit lists every vehicle whose plate holds it, out of service too, in plate order.
+    // Typing a digit lists the vehicles in service whose plate holds it, in plate order; a
+    // vehicle out of service takes no new records.
     bool checked = false;
     {
         VehiclePicker picker;
@@ -442,25 +443,6 @@ void VehicleEditorTest::pickerListsEveryVehicleAndTakesANewOne()
         QVERIFY(picked);
         QCOMPARE(picked->plate, QStringLiteral("浙K01"));
     }
-}
-
-void VehicleEditorTest::pickerIgnoresTheOperatorsUnits()
-{
-    // A restricted operator picks among every vehicle: the picker applies no unit filter.
-    orvtest::LoggedInProgram program(orvtest::Operator::Restricted);
-    QVERIFY(program.loggedIn());
-    QVERIFY(!Globals::OfficeParams.isEmpty());
-    orvtest::addVehicle(QStringLiteral("浙J12"), orvtest::QuotedUnit);
-    orvtest::addVehicle(QStringLiteral("浙J21"), QStringLiteral("别的车队"));
-    VehiclePicker picker;
-    bool seen = false;
-    orvtest::whenModalNamed(QStringLiteral("TDLGcarXZ"), [&](QWidget *w) {
-        QCOMPARE(static_cast<VehiclePicker *>(w)->rows()->rowCount(), 2);
-        seen = true;
-        w->close();
-    });
-    QVERIFY(!picker.PickVehicle());
-    QVERIFY(seen);
 }
 
 ORV_TEST(VehicleEditorTest)
