@@ -47,7 +47,7 @@ std::vector<CodeBatch::Change> CodeBatch::pendingChanges(const DataSet &codes) c
     if (id < 0 || type < 0 || name < 0)
         return changes;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        Change change{Change::Kind::Insert, 0, rows.text(row, type), rows.text(row, name)};
+        Change change{Change::Kind::Insert, 0, rows.text(row, type), rows.text(row, name), row};
         if (!rows.isNull(row, id)) {
             change.kind = Change::Kind::Update;
             change.id = rows.integer(row, id);
@@ -59,6 +59,14 @@ std::vector<CodeBatch::Change> CodeBatch::pendingChanges(const DataSet &codes) c
         changes.push_back(std::move(change));
     }
     return changes;
+}
+
+const CodeBatch::Change *CodeBatch::firstBlankName(const std::vector<Change> &changes)
+{
+    for (const Change &change : changes)
+        if (change.name.trimmed().isEmpty())
+            return &change;
+    return nullptr;
 }
 
 DbResult CodeBatch::write(Db &db, const std::vector<Change> &changes)

@@ -18,6 +18,7 @@ public:
         qint64 id = 0; // the row's F_ID (updates)
         QString type;
         QString name;
+        int row = -1; // the storage row of the set it comes from
         bool operator==(const Change &) const = default;
     };
 
@@ -30,6 +31,10 @@ public:
     // Rows without F_ID (appended) and rows whose type or name differ from what was stored, in
     // the order of the set's storage (table order, then the order of appending).
     std::vector<Change> pendingChanges(const DataSet &codes) const;
+
+    // The first change whose name is empty or blanks only, or nullptr: such a name is refused,
+    // as the editors refuse an empty key.
+    static const Change *firstBlankName(const std::vector<Change> &changes);
 
     // Writes the changes in one transaction: all of them or, on an error, none. The result
     // carries the engine's text on failure.

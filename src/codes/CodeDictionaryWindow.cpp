@@ -175,7 +175,15 @@ void CodeDictionaryWindow::tbSaveClick()
 {
     DBGridEh1->commitCellEdit();
     StampCodeType();
-    const DbResult written = CodeBatch::write(dm().db(), m_batch.pendingChanges(m_codes));
+    const std::vector<CodeBatch::Change> changes = m_batch.pendingChanges(m_codes);
+    if (const CodeBatch::Change *blank = CodeBatch::firstBlankName(changes)) {
+        ShowMess(this, EmptyNameMessage, 0);
+        for (int row = 0; row < m_codes.rowCount(); ++row)
+            if (m_codes.sourceRow(row) == blank->row)
+                editRow(row);
+        return;
+    }
+    const DbResult written = CodeBatch::write(dm().db(), changes);
     if (!written) {
         // Nothing was written; the window stays in the edit state with every change pending.
         ShowMess(this, SaveFailedMessage + QLatin1Char('\n') + written.error, 3);
@@ -245,7 +253,11 @@ void CodeDictionaryWindow::moveDownInGrid()
 void CodeDictionaryWindow::appendRowAndEdit()
 {
     DBGridEh1->commitCellEdit();
-    const int row = m_codes.appendRow();
+    editRow(m_codes.appendRow());
+}
+
+void CodeDictionaryWindow::editRow(int row)
+{
     QTableView *view = DBGridEh1->view();
     view->setFocus();
     const QModelIndex index = DBGridEh1->model()->index(row, 0);

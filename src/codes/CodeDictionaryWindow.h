@@ -8,8 +8,9 @@ class CodeTypeTabs;
 // TFrmCodeMan "选项设置": keeps the codes of every type. Browse state: 新增, 修改, 删除, 打印,
 // 刷新, 退出 and the tabs; edit state (新增, or 修改 on a type with codes): only 保存 and 取消,
 // the grid editable. Appended and changed rows stay in the window until 保存 writes them in one
-// transaction or 取消 drops them; 删除 writes at once. A save that fails keeps the window in the
-// edit state with every change the operator made, so that nothing typed is lost.
+// transaction or 取消 drops them; 删除 writes at once. A save that fails, or that finds a name
+// left empty, keeps the window in the edit state with every change the operator made, so that
+// nothing typed is lost.
 class CodeDictionaryWindow : public ListWindow {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
         QStringLiteral("此表为空，没有记录需要修改！");
     static inline const QString NothingToDeleteMessage = QStringLiteral("此表是空表，不需要删除！");
     static inline const QString SaveFailedMessage = QStringLiteral("保存失败，请检测数据库连接！");
+    static inline const QString EmptyNameMessage = QStringLiteral("名称不能为空！");
 
     explicit CodeDictionaryWindow(QWidget *parent = nullptr);
 
@@ -55,6 +57,7 @@ private:
     // In the edit state: Down on the last row appends a row, as typing a list of names asks.
     void moveDownInGrid();
     void appendRowAndEdit();
+    void editRow(int row);
     bool gridHasFocus() const;
 
     QString m_codeType;

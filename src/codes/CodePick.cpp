@@ -26,9 +26,9 @@ QString PickCodeFor(QWidget *owner, const QString &key, const QString &caption, 
 }
 
 void connectCodePickButton(QAbstractButton *button, const QString &key, const QString &caption,
-                           QComboBox *target)
+                           QComboBox *target, const QString &hint)
 {
-    button->setToolTip(QStringLiteral("增加") + caption);
+    button->setToolTip(hint.isEmpty() ? QStringLiteral("增加") + caption : hint);
     QPointer<QComboBox> box = target;
     QObject::connect(button, &QAbstractButton::clicked, button, [button, key, caption, box] {
         if (box)

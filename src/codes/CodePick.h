@@ -17,7 +17,7 @@ void FillCodePickList(QComboBox *box, const QString &key);
 // target.
 QString PickCodeFor(QWidget *owner, const QString &key, const QString &caption, QComboBox *target);
 
-// Wires a pick button beside its drop-down: the hint "增加" + caption, and a click runs
-// PickCodeFor with the button's window as the owner.
+// Wires a pick button beside its drop-down: the hint (by default "增加" + caption), and a click
+// runs PickCodeFor with the button's window as the owner.
 void connectCodePickButton(QAbstractButton *button, const QString &key, const QString &caption,
-                           QComboBox *target);
+                           QComboBox *target, const QString &hint = {});

@@ -2,6 +2,7 @@
 
 #include "CodePick.h"
 
+#include "db/PartnerKinds.h"
 #include "db/RecordKinds.h"
 
 #include <QAbstractButton>
@@ -10,30 +11,37 @@
 
 const std::vector<CodePickButton> &CodePickButtons::all()
 {
+    // A hint left empty is "增加" + the caption.
     auto row = [](const char *window, const char *button, const char *key, const char *caption,
-                  const char *target) {
-        return CodePickButton{QString::fromLatin1(window), QString::fromLatin1(button),
-                              QString::fromLatin1(key), QString::fromUtf8(caption),
-                              QString::fromLatin1(target)};
+                  const char *target, const char *hint = "") {
+        const QString text = QString::fromUtf8(caption);
+        const QString given = QString::fromUtf8(hint);
+        return CodePickButton{
+            QString::fromLatin1(window), QString::fromLatin1(button),
+            QString::fromLatin1(key),    text,
+            QString::fromLatin1(target), given.isEmpty() ? QStringLiteral("增加") + text : given};
     };
     static const std::vector<CodePickButton> buttons = [&row] {
         std::vector<CodePickButton> rows = {
-            row("TfrmEmpEdit", "sbDept", "dept", "部门资料", "cbbDept"),
-            row("TfrmEmpEdit", "sbXueLI", "xueli", "学历资料", "cbbXueLI"),
+            row("TfrmEmpEdit", "sbDept", "dept", "部门资料", "cbbDept", "增加部门"),
+            row("TfrmEmpEdit", "sbXueLI", "xueli", "学历资料", "cbbXueLI", "增加学历"),
             row("TfrmEmpEdit", "sbZJcltype", "zjcltype", "准驾车型资料", "cbbZJcltype"),
             row("TfrmEmpEdit", "sbJSnl", "jsnl", "驾龄资料", "cbbJSnl"),
             row("TfrmCARedit", "sbPinPai", "pinpai", "车辆品牌资料", "cbbPinPai"),
             row("TfrmCARedit", "sbType", "cltype", "车辆类型资料", "cbbType"),
             row("TfrmCARedit", "sbYanSE", "yanse", "颜色资料", "cbbYanSE"),
             row("TfrmCARedit", "sbGSoffice", "gsoffice", "归属单位资料", "cbbGSoffice"),
-            row("TfrmWXofficeEdit", "sbZWname", "zwname", "职务资料", "cbbZWname"),
-            row("TfrmBXofficeEdit", "sbZWname", "zwname", "职务资料", "cbbZWname"),
-            row("TfrmSFofficeEdit", "sbZWname", "zwname", "职务资料", "cbbZWname"),
         };
-        // The record editors' buttons are rows of their kinds.
+        // The partner editors' position button and the record editors' buttons are rows of
+        // their kinds.
+        for (const PartnerKind &kind : PartnerKinds::all())
+            rows.push_back({kind.editorClass(), QStringLiteral("sbZWname"),
+                            QStringLiteral("zwname"), QStringLiteral("职务资料"),
+                            QStringLiteral("cbbZWname"), kind.positionHint});
         for (const RecordKind &kind : RecordKinds::all())
             for (const RecordPickButton &b : kind.pickButtons)
-                rows.push_back({kind.editorClass(), b.button, b.codeType, b.caption, b.target});
+                rows.push_back(
+                    {kind.editorClass(), b.button, b.codeType, b.caption, b.target, b.hint()});
         return rows;
     }();
     return buttons;
@@ -54,7 +62,7 @@ int CodePickButtons::connectAll(QWidget *editor)
                      qPrintable(entry.button), qPrintable(entry.target));
             continue;
         }
-        connectCodePickButton(button, entry.key, entry.caption, target);
+        connectCodePickButton(button, entry.key, entry.caption, target, entry.hint);
         ++wired;
     }
     return wired;

@@ -11,8 +11,9 @@ struct CodePickButton {
     QString window;  // the editor's objectName
     QString button;  // the pick button's objectName
     QString key;     // the code type it picks
-    QString caption; // the picker's caption; the button's hint is "增加" + caption
+    QString caption; // the picker's caption
     QString target;  // the drop-down's objectName
+    QString hint;    // the button's hint: "增加" and the subject, as each editor words it
 };
 
 // Every pick button of the editors, so that an editor wires its buttons by name instead of

@@ -503,6 +503,14 @@ QList<RecordKind> makeKinds()
 
 } // namespace
 
+QString RecordPickButton::hint() const
+{
+    QString subject = caption;
+    if (subject.endsWith(QStringLiteral("资料")))
+        subject.chop(2);
+    return QStringLiteral("增加") + subject;
+}
+
 QString RecordKind::deleteQuestion(const QString &plate) const
 {
     return QStringLiteral("真的要删除当前车牌为 ") + plate + QStringLiteral(" ") + recordWord +

@@ -79,8 +79,10 @@ struct RecordCodeList {
 struct RecordPickButton {
     QString button;
     QString codeType;
-    QString caption; // the picker's caption; the hint is "增加" + the subject
+    QString caption; // the picker's caption ("保险类型资料")
     QString target;
+    // The button's hint: "增加" + the caption's subject ("增加保险类型").
+    QString hint() const;
 };
 
 // A drop-down refilled from the partners or employees each time it is entered.

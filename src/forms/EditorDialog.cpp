@@ -23,7 +23,8 @@ QToolButton *navigatorButton(QWidget *bar, const char *name, QStyle::StandardPix
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(bar->style()->standardIcon(icon));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A stop of Tab after 连续新增; a click leaves the focus in the input.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -53,7 +54,8 @@ EditorDialog::EditorDialog(const QString &objectName, const QString &table, Text
     navigation->setSpacing(0);
     // The buttons move the source first (BrowseButtons), then the inputs follow the new row.
     m_navigator = new BrowseButtons(nullptr, first, prior, next, last, this);
-    for (QToolButton *button : {first, prior, next, last}) {
+    m_navigatorButtons = {first, prior, next, last};
+    for (QToolButton *button : std::as_const(m_navigatorButtons)) {
         navigation->addWidget(button);
         connect(button, &QToolButton::clicked, this, &EditorDialog::navigate);
     }
@@ -88,6 +90,8 @@ int EditorDialog::OpenEditor(bool change)
     SetEditMode(change);
     fillLists();
     LoadFields(change);
+    applyTabOrder();
+    focusInput({});
     exec();
     return 0;
 }
@@ -104,6 +108,53 @@ void EditorDialog::SetEditMode(bool change)
 QWidget *EditorDialog::input(const QString &control) const
 {
     return control.isEmpty() ? nullptr : findChild<QWidget *>(control);
+}
+
+QStringList EditorDialog::inputOrder() const
+{
+    if (!m_inputOrder.isEmpty())
+        return m_inputOrder;
+    QStringList order;
+    for (const EditorField &row : m_fields)
+        if (!row.control.isEmpty() && !order.contains(row.control))
+            order << row.control;
+    return order;
+}
+
+void EditorDialog::applyTabOrder()
+{
+    // The inputs were made before or after the bottom strip, as each editor builds them; the
+    // chain is set here once for all, so that the strip comes after the last input.
+    QList<QWidget *> chain;
+    for (const QString &control : inputOrder())
+        if (QWidget *widget = input(control); widget && !chain.contains(widget))
+            chain << widget;
+    chain << CheckBox1;
+    for (QToolButton *button : std::as_const(m_navigatorButtons))
+        chain << button;
+    chain << Button1 << Button2;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+QWidget *EditorDialog::firstInput() const
+{
+    for (const QString &control : inputOrder()) {
+        QWidget *widget = input(control);
+        if (widget && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(this))
+            return widget;
+    }
+    return nullptr;
+}
+
+void EditorDialog::focusInput(const QString &control)
+{
+    QWidget *widget = input(control);
+    if (!widget || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(this))
+        widget = firstInput();
+    if (widget)
+        widget->setFocus(Qt::TabFocusReason);
 }
 
 void EditorDialog::LoadFields(bool change)
@@ -203,8 +254,7 @@ bool EditorDialog::save()
         return true;
     }
     LoadFields(false);
-    if (QWidget *next = input(m_nextFocus))
-        next->setFocus();
+    focusInput(m_nextFocus);
     return true;
 }
 

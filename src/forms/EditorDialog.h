@@ -48,19 +48,26 @@ public:
     void LoadFields(bool change);
 
     QWidget *input(const QString &control) const;
+    // The first input Tab can reach: it takes the focus when the editor opens.
+    QWidget *firstInput() const;
     QWidget *body() const { return m_body; }
     QCheckBox *continuousAdd() const { return CheckBox1; }
     QPushButton *okButton() const { return Button1; }
     QPushButton *cancelButton() const { return Button2; }
     QWidget *navigator() const { return DBNavigator1; }
+    // The navigator's four buttons, first to last.
+    QList<QToolButton *> navigatorButtons() const { return m_navigatorButtons; }
 
 protected:
     EditorDialog(const QString &objectName, const QString &table, Texts texts, QWidget *parent);
 
     void setFields(QList<EditorField> fields) { m_fields = std::move(fields); }
     void setChecks(QList<EditorCheck> checks) { m_checks = std::move(checks); }
-    // The input that takes the focus when 连续新增 keeps the dialog open.
+    // The input that takes the focus when 连续新增 keeps the dialog open (by default the first).
     void setNextRecordFocus(const QString &control) { m_nextFocus = control; }
+    // The inputs in the order Tab and Enter visit them, when it is not the field table's order.
+    // 连续新增, the navigator, 确定 and 取消 follow the last one.
+    void setInputOrder(QStringList controls) { m_inputOrder = std::move(controls); }
 
     // OpenEditor's step between the mode and the loading: fill the drop-downs.
     virtual void fillLists() {}
@@ -77,14 +84,19 @@ private:
     bool runChecks();
     QVariantMap storedValues() const;
     void navigate();
+    QStringList inputOrder() const;
+    void applyTabOrder();
+    void focusInput(const QString &control);
 
     QString m_table;
     Texts m_texts;
     QList<EditorField> m_fields;
     QList<EditorCheck> m_checks;
     QString m_nextFocus;
+    QStringList m_inputOrder;
     QPointer<DataSet> m_source;
     BrowseButtons *m_navigator = nullptr;
+    QList<QToolButton *> m_navigatorButtons;
 
     QWidget *m_body;
     QCheckBox *CheckBox1;

@@ -14,11 +14,11 @@ PictureSlot::PictureSlot(QWidget *parent) : QLabel(parent)
 
 void PictureSlot::setStored(const QByteArray &bytes, const QString &path)
 {
-    m_image = PictureData::decodePicture(bytes);
-    if (m_image.isNull()) {
+    if (bytes.isEmpty()) {
         clearPicture();
         return;
     }
+    m_image = PictureData::decodePicture(bytes);
     m_bytes = bytes;
     m_path = path;
     showImage();
@@ -67,9 +67,14 @@ void PictureSlot::showImage()
 {
     if (m_image.isNull()) {
         clear();
+        if (!m_bytes.isEmpty())
+            setText(CannotShowText);
         return;
     }
-    // Stretched over the slot, as the editors show their pictures.
-    setPixmap(QPixmap::fromImage(
-        m_image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    const QSize room = contentsRect().size();
+    if (room.isEmpty())
+        return;
+    // Fitted, not stretched: a photo keeps its proportions in a frame of any shape.
+    setPixmap(
+        QPixmap::fromImage(m_image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

@@ -7,12 +7,12 @@
 #include "db/DataSet.h"
 #include "forms/EditorParts.h"
 #include "forms/FieldInputs.h"
+#include "forms/FieldRows.h"
 #include "forms/PictureSlot.h"
 #include "vehicles/PictureSlotViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +44,7 @@ EmployeeEditor::EmployeeEditor(QWidget *parent)
     layout->addWidget(buildPhoto(), 0, Qt::AlignTop);
 
     setFields(EmployeeFields::all());
+    setInputOrder(EmployeeFields::tabOrder());
     setChecks(numberChecks());
     CodePickButtons::connectAll(this);
     resize(640, 420);
@@ -52,14 +53,10 @@ EmployeeEditor::EmployeeEditor(QWidget *parent)
 QWidget *EmployeeEditor::buildInputs()
 {
     auto *panel = new QWidget(body());
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
+    FieldRows rows(panel, 2);
     const auto place = [&](int row, int column, const QString &label, const char *control,
                            QWidget *after = nullptr) {
-        grid->addWidget(new QLabel(label, panel), row, column * 3);
-        grid->addWidget(input(QString::fromLatin1(control)), row, column * 3 + 1);
-        if (after)
-            grid->addWidget(after, row, column * 3 + 2);
+        rows.place(row, column, label, input(QString::fromLatin1(control)), after);
     };
     place(0, 0, QStringLiteral("工    号："), "edtCode", requiredMark(panel));
     place(0, 1, QStringLiteral("姓    名："), "edtName", requiredMark(panel));
@@ -77,11 +74,8 @@ QWidget *EmployeeEditor::buildInputs()
     place(6, 1, QStringLiteral("领证时间："), "dtpLZdate");
     place(7, 0, QStringLiteral("准驾车型："), "cbbZJcltype", pickButton(panel, "sbZJcltype"));
     place(7, 1, QStringLiteral("驾    龄："), "cbbJSnl", pickButton(panel, "sbJSnl"));
-    grid->addWidget(new QLabel(QStringLiteral("备注信息："), panel), 8, 0, Qt::AlignTop);
-    grid->addWidget(input(QStringLiteral("Memo1")), 8, 1, 1, 5);
-    grid->addWidget(input(QStringLiteral("cbUseFlag")), 9, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
+    rows.wide(8, QStringLiteral("备注信息："), input(QStringLiteral("Memo1")));
+    place(9, 0, QString(), "cbUseFlag");
     return panel;
 }
 

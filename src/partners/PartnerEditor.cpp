@@ -6,16 +6,15 @@
 #include "app/Platform.h"
 #include "codes/CodePickButtons.h"
 #include "db/DataSet.h"
+#include "forms/EditorParts.h"
 #include "forms/FieldInputs.h"
+#include "forms/FieldRows.h"
 #include "widgets/PickList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,29 +37,25 @@ PartnerEditor::PartnerEditor(const PartnerKind &kind, QWidget *parent)
     layout->addWidget(buildInputs());
 
     setFields(PartnerFields::all());
+    QStringList order;
+    for (const EditorField &row : PartnerFields::all()) {
+        order << row.control;
+        if (row.control == QLatin1String("edtEmail"))
+            order << QStringLiteral("Button4");
+    }
+    setInputOrder(order);
     setChecks(numberChecks());
     CodePickButtons::connectAll(this);
-    findChild<QToolButton *>(QStringLiteral("sbZWname"))->setToolTip(kind.positionHint);
     resize(520, 430);
 }
 
 QWidget *PartnerEditor::buildInputs()
 {
     auto *panel = new QWidget(body());
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
+    FieldRows rows(panel);
     const auto place = [&](const QString &label, const char *control, QWidget *after = nullptr) {
-        grid->addWidget(new QLabel(label, panel), row, 0);
-        grid->addWidget(input(QString::fromLatin1(control)), row, 1);
-        if (after)
-            grid->addWidget(after, row, 2);
-        ++row;
+        rows.append(label, input(QString::fromLatin1(control)), after);
     };
-    auto *pick = new QToolButton(panel);
-    pick->setObjectName(QStringLiteral("sbZWname"));
-    pick->setText(QStringLiteral("..."));
-    pick->setFocusPolicy(Qt::NoFocus);
     auto *send = new QPushButton(QStringLiteral("发件"), panel);
     send->setObjectName(QStringLiteral("Button4"));
     send->setAutoDefault(false);
@@ -69,7 +64,7 @@ QWidget *PartnerEditor::buildInputs()
     place(QStringLiteral("编    号："), "edtcode");
     place(QStringLiteral("名    称："), "edtName");
     place(QStringLiteral("联 系 人："), "edtEmpName");
-    place(QStringLiteral("职    务："), "cbbZWname", pick);
+    place(QStringLiteral("职    务："), "cbbZWname", pickButton(panel, "sbZWname"));
     place(QStringLiteral("性    别："), "cbbSex");
     place(QStringLiteral("电    话："), "edtPhone");
     place(QStringLiteral("手    机："), "edtHandPhone");
@@ -79,10 +74,8 @@ QWidget *PartnerEditor::buildInputs()
     place(QStringLiteral("MSN："), "edtMSN");
     place(QStringLiteral("地    址："), "edtAddress");
     place(QStringLiteral("电子邮件："), "edtEmail", send);
-    grid->addWidget(new QLabel(QStringLiteral("备    注："), panel), row, 0, Qt::AlignTop);
-    grid->addWidget(input(QStringLiteral("Memo1")), row++, 1, 1, 2);
-    grid->addWidget(input(QStringLiteral("cbUseFlag")), row, 1);
-    grid->setColumnStretch(1, 1);
+    rows.wide(rows.rowCount(), QStringLiteral("备    注："), input(QStringLiteral("Memo1")));
+    place(QString(), "cbUseFlag");
     return panel;
 }
 

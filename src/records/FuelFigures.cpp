@@ -9,18 +9,14 @@ double FuelFigures::distance(double beginMileage, double endMileage)
     return endMileage - beginMileage;
 }
 
-std::optional<double> FuelFigures::per100Km(double quantity, double distance)
+double FuelFigures::per100Km(double quantity, double distance)
 {
-    if (distance <= 0)
-        return std::nullopt;
-    return quantity / distance * 100;
+    return distance > 0 ? quantity / distance * 100 : 0;
 }
 
-std::optional<double> FuelFigures::perKm(double amount, double distance)
+double FuelFigures::perKm(double amount, double distance)
 {
-    if (distance <= 0)
-        return std::nullopt;
-    return amount / distance;
+    return distance > 0 ? amount / distance : 0;
 }
 
 double FuelFigures::amount(double quantity, double unitPrice)
@@ -43,10 +39,6 @@ void connectFuelFigures(QWidget *editor)
     NumberEdit *perKm = in("ceMGLprice");
     if (!begin || !end || !distance || !quantity || !price || !amount || !per100 || !perKm)
         return;
-    const auto setIf = [](NumberEdit *target, std::optional<double> value) {
-        if (value)
-            target->setValue(*value);
-    };
     // 1. mileage -> distance
     const auto mileage = [=] {
         distance->setValue(FuelFigures::distance(begin->value(), end->value()));
@@ -55,12 +47,12 @@ void connectFuelFigures(QWidget *editor)
     QObject::connect(end, &NumberEdit::valueChanged, editor, mileage);
     // 2. distance -> per 100 km, then per km
     QObject::connect(distance, &NumberEdit::valueChanged, editor, [=] {
-        setIf(per100, FuelFigures::per100Km(quantity->value(), distance->value()));
-        setIf(perKm, FuelFigures::perKm(amount->value(), distance->value()));
+        per100->setValue(FuelFigures::per100Km(quantity->value(), distance->value()));
+        perKm->setValue(FuelFigures::perKm(amount->value(), distance->value()));
     });
     // 3. quantity -> per 100 km, then the amount
     QObject::connect(quantity, &NumberEdit::valueChanged, editor, [=] {
-        setIf(per100, FuelFigures::per100Km(quantity->value(), distance->value()));
+        per100->setValue(FuelFigures::per100Km(quantity->value(), distance->value()));
         amount->setValue(FuelFigures::amount(quantity->value(), price->value()));
     });
     // 4. unit price -> the amount
@@ -68,6 +60,7 @@ void connectFuelFigures(QWidget *editor)
         amount->setValue(FuelFigures::amount(quantity->value(), price->value()));
     });
     // 5. amount -> per km
-    QObject::connect(amount, &NumberEdit::valueChanged, editor,
-                     [=] { setIf(perKm, FuelFigures::perKm(amount->value(), distance->value())); });
+    QObject::connect(amount, &NumberEdit::valueChanged, editor, [=] {
+        perKm->setValue(FuelFigures::perKm(amount->value(), distance->value()));
+    });
 }

@@ -9,6 +9,7 @@
 #include "db/DataSet.h"
 #include "forms/EditorParts.h"
 #include "forms/FieldInputs.h"
+#include "forms/FieldRows.h"
 #include "forms/PictureSlot.h"
 #include "vehicles/PicturePages.h"
 #include "vehicles/VehiclePicker.h"
@@ -17,7 +18,6 @@
 #include "widgets/ReadOnlyLook.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +129,11 @@ RecordEditor::RecordEditor(const RecordKind &kind, QWidget *parent)
             pages->addTab(page == 2 ? buildPicturePage(pages) : buildPage(page, pages),
                           AccidentPages.at(page));
         layout->addWidget(pages);
+        // After the inputs of the page shown, Tab reaches the page tabs.
+        QStringList order{RecordKinds::PlateControl};
+        for (const RecordInput &row : kind.inputs)
+            order << row.control;
+        setInputOrder(order << pages->objectName());
     }
     CodePickButtons::connectAll(this);
     if (kind.word == QLatin1String("yh"))
@@ -138,39 +143,21 @@ RecordEditor::RecordEditor(const RecordKind &kind, QWidget *parent)
 QWidget *RecordEditor::buildPage(int page, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
-    auto *grid = new QGridLayout(panel);
-    int line = 0;
-    const auto addRow = [&](const QString &label, QWidget *input, QWidget *button, bool star) {
-        grid->addWidget(new QLabel(label, panel), line, 0,
-                        qobject_cast<QLineEdit *>(input) || qobject_cast<QComboBox *>(input) ||
-                                input->inherits("QDateEdit")
-                            ? Qt::AlignVCenter
-                            : Qt::AlignTop);
-        input->setParent(panel);
-        grid->addWidget(input, line, 1);
-        if (button) {
-            button->setParent(panel);
-            grid->addWidget(button, line, 2);
-        }
-        if (star)
-            grid->addWidget(requiredMark(panel), line, 3);
-        ++line;
-    };
+    FieldRows rows(panel);
+    rows.grid()->unsetContentsMargins(); // a page of its own, inset like any
+    const auto mark = [panel](bool star) { return star ? requiredMark(panel) : nullptr; };
     if (page == 0)
-        addRow(QStringLiteral("车    牌："), edtCPcode, sbSPcode, true);
+        rows.append(QStringLiteral("车    牌："), edtCPcode, sbSPcode, mark(true));
     for (const RecordInput &row : m_kind.inputs) {
         if (row.page != page)
             continue;
         QToolButton *pick = nullptr;
-        for (const RecordPickButton &b : m_kind.pickButtons) {
-            if (b.target != row.control)
-                continue;
-            pick = pickButton(panel, b.button.toLatin1().constData());
-        }
-        addRow(row.label, findChild<QWidget *>(row.control), pick, row.asterisk);
+        for (const RecordPickButton &b : m_kind.pickButtons)
+            if (b.target == row.control)
+                pick = pickButton(panel, b.button.toLatin1().constData());
+        rows.append(row.label, findChild<QWidget *>(row.control), pick, mark(row.asterisk));
     }
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(line, 1);
+    rows.stretchBelow();
     return panel;
 }
 

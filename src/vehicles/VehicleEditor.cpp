@@ -11,6 +11,7 @@
 #include "db/DataSet.h"
 #include "forms/EditorParts.h"
 #include "forms/FieldInputs.h"
+#include "forms/FieldRows.h"
 #include "forms/PictureSlot.h"
 #include "widgets/CurrencyEdit.h"
 #include "widgets/PickList.h"
@@ -67,16 +68,10 @@ VehicleEditor::VehicleEditor(QWidget *parent)
 QWidget *VehicleEditor::buildInputs()
 {
     auto *panel = new QWidget(body());
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
+    FieldRows rows(panel, 2);
     const auto place = [&](int row, int column, const QString &label, const QString &control,
                            QWidget *after = nullptr, QWidget *afterThat = nullptr) {
-        grid->addWidget(new QLabel(label, panel), row, column * 4);
-        grid->addWidget(input(control), row, column * 4 + 1);
-        if (after)
-            grid->addWidget(after, row, column * 4 + 2);
-        if (afterThat)
-            grid->addWidget(afterThat, row, column * 4 + 3);
+        rows.place(row, column, label, input(control), after, afterThat);
     };
     place(0, 0, QStringLiteral("车    牌："), QStringLiteral("edtCode"), requiredMark(panel));
     place(1, 0, QStringLiteral("型    号："), QStringLiteral("edtXingHao"));
@@ -96,11 +91,8 @@ QWidget *VehicleEditor::buildInputs()
     place(5, 1, QStringLiteral("购买时间："), QStringLiteral("dtpBuyDate"));
     place(6, 1, QStringLiteral("归属单位："), QStringLiteral("cbbGSoffice"),
           pickButton(panel, "sbGSoffice"));
-    grid->addWidget(new QLabel(QStringLiteral("备注信息："), panel), 7, 0, Qt::AlignTop);
-    grid->addWidget(input(QStringLiteral("Memo1")), 7, 1, 1, 5);
-    grid->addWidget(input(QStringLiteral("cbUseFlag")), 7, 6, 1, 2, Qt::AlignTop);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(5, 1);
+    rows.wide(7, QStringLiteral("备注信息："), input(QStringLiteral("Memo1")),
+              input(QStringLiteral("cbUseFlag")));
     return panel;
 }
 
@@ -133,34 +125,33 @@ QWidget *VehicleEditor::buildCustomFields()
     static const int rowOf[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2};
     static const int columnOf[] = {0, 1, 2, 3, 0, 1, 2, 0, 1, 2, 3};
     auto *panel = new QWidget(body());
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
+    FieldRows rows(panel, 4);
     const QStringList &controls = VehicleFields::customControls();
     for (int i = 0; i < controls.size(); ++i) {
-        auto *label = new QLabel(designCaptions.at(i), panel);
+        QLabel *label =
+            rows.place(rowOf[i], columnOf[i], designCaptions.at(i), input(controls.at(i)));
         label->setObjectName(QStringLiteral("lblCustom%1").arg(i + 1));
         m_customLabels << label;
-        grid->addWidget(label, rowOf[i], columnOf[i] * 2);
-        grid->addWidget(input(controls.at(i)), rowOf[i], columnOf[i] * 2 + 1);
     }
     return panel;
 }
 
 void VehicleEditor::setTabOrder()
 {
-    static const char *order[] = {
-        "edtCode",     "cbbPinPai",    "edtDipan",   "dtpSCdate",  "cbbYanSE",
-        "Memo1",       "cbUseFlag",    "edtXingHao", "cbbType",    "edtFDJcode",
-        "edtZaizhong", "edtZuoWei",    "ceBuyPrice", "dtpBuyDate", "cbbJSempname",
-        "cbbGSoffice", "PageControl1", "edtZF1",     "edtZF2",     "edtZF3",
-        "edtZF4",      "edtZF5",       "rceSZ1",     "rceSZ2",     "rceSZ3"};
-    QWidget *previous = nullptr;
-    for (const char *name : order) {
-        QWidget *next = findChild<QWidget *>(QString::fromLatin1(name));
-        if (previous && next)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    setInputOrder({QStringLiteral("edtCode"),      QStringLiteral("cbbPinPai"),
+                   QStringLiteral("edtDipan"),     QStringLiteral("dtpSCdate"),
+                   QStringLiteral("cbbYanSE"),     QStringLiteral("Memo1"),
+                   QStringLiteral("cbUseFlag"),    QStringLiteral("edtXingHao"),
+                   QStringLiteral("cbbType"),      QStringLiteral("edtFDJcode"),
+                   QStringLiteral("edtZaizhong"),  QStringLiteral("edtZuoWei"),
+                   QStringLiteral("ceBuyPrice"),   QStringLiteral("dtpBuyDate"),
+                   QStringLiteral("cbbJSempname"), QStringLiteral("cbbGSoffice"),
+                   QStringLiteral("PageControl1"), QStringLiteral("edtZF1"),
+                   QStringLiteral("edtZF2"),       QStringLiteral("edtZF3"),
+                   QStringLiteral("edtZF4"),       QStringLiteral("edtZF5"),
+                   QStringLiteral("rceSZ1"),       QStringLiteral("rceSZ2"),
+                   QStringLiteral("rceSZ3")});
+    // The custom dates are reached by the mouse only.
     for (int n = 1; n <= 3; ++n)
         input(QStringLiteral("dtpRQ%1").arg(n))->setFocusPolicy(Qt::ClickFocus);
 }

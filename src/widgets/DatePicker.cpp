@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -40,6 +41,8 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     m_tickBox->hide();
     connect(m_tickBox, &QCheckBox::clicked, this,
             [this](bool ticked) { setChecked(isReadOnly() ? m_checked : ticked); });
+
+    lineEdit()->installEventFilter(this);
 
     if (QCalendarWidget *calendar = calendarWidget()) {
         connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::chosenByOperator);
@@ -117,9 +120,67 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QDate before = date();
-    QDateEdit::keyPressEvent(event);
+    if (!typeIntoDate(event))
+        QDateEdit::keyPressEvent(event);
     if (date() != before)
         chosenByOperator();
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    QDateEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        m_startAtYear = true;
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click puts the cursor into the part it hit, where typing would fill that part only.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
+        m_startAtYear = true;
+    return QDateEdit::eventFilter(watched, event);
+}
+
+bool DatePicker::typeIntoDate(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_startAtYear = false; // the operator chose the part to type into
+        return false;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
+        isReadOnly())
+        return false;
+    const QChar c = typed.front();
+    const bool digit = c.isDigit();
+    const bool separator = QStringLiteral("-/. ").contains(c);
+    if (!digit && !separator) {
+        m_startAtYear = false;
+        return false;
+    }
+    if (m_startAtYear) {
+        m_startAtYear = false;
+        setSelectedSection(YearSection);
+        m_partFresh = true;
+    }
+    if (separator) {
+        // Any of them ends the part typed, also one that is not the format's "-"; right after a
+        // part that filled up and moved on by itself it moves no further.
+        if (!m_partFresh && currentSectionIndex() + 1 < sectionCount())
+            setSelectedSection(sectionAt(currentSectionIndex() + 1));
+        m_partFresh = true;
+        return true;
+    }
+    const Section part = currentSection();
+    QDateEdit::keyPressEvent(event);
+    m_partFresh = currentSection() != part;
+    return true;
 }
 
 void DatePicker::stepBy(int steps)

@@ -14,6 +14,11 @@ class QCheckBox;
 // operator chooses a date. Choosing a date (typing, arrow keys, the wheel, the calendar) sets it,
 // so a date the operator picked is never saved as no date. setDate() leaves the tick alone; Space
 // toggles the tick.
+//
+// Typing gives a whole date: after the picker is entered or clicked, the first character typed
+// starts at the year, whichever part was clicked, so "20261105" and "2026-11-05" both give
+// 2026-11-05. A separator right after a part filled up moves on no further. The arrow keys and
+// the wheel step the part that was clicked.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -42,12 +47,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void stepBy(int steps) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void chosenByOperator();
+    bool typeIntoDate(QKeyEvent *event);
     void placeTickBox();
     void updateLook();
     int tickBoxWidth() const;
@@ -55,4 +63,6 @@ private:
     QCheckBox *m_tickBox = nullptr;
     bool m_checkable = false;
     bool m_checked = true;
+    bool m_startAtYear = true; // the next character typed begins a whole date
+    bool m_partFresh = false;  // nothing typed yet into the part being typed
 };

@@ -4,6 +4,7 @@
 #include "app/NumberFormat.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
@@ -41,10 +42,37 @@ void NumberEdit::setDecimals(int decimals)
 
 void NumberEdit::focusInEvent(QFocusEvent *event)
 {
-    // The plain text first: the base class then selects it all when tabbed into.
-    if (event->reason() != Qt::PopupFocusReason)
-        showValue(true);
     QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    showValue(true);
+    selectAll();
+    // A click gives the focus before its press arrives, and the press would put the cursor
+    // where it landed.
+    m_selectOnClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void NumberEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectOnClick)
+        selectAll();
+}
+
+void NumberEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging right after the focusing click selects from where it started, as usual.
+    if (event->buttons() & Qt::LeftButton)
+        m_selectOnClick = false;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (m_selectOnClick)
+        selectAll();
+    m_selectOnClick = false;
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)

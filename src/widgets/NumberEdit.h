@@ -4,7 +4,8 @@
 // A number input: while it has the focus it shows the plain number for typing; otherwise the
 // number in its display format (plain when the format is empty). Only what makes a number can be
 // typed. The value follows the text as it is typed; a value the operator does not touch is kept
-// exactly, whatever the places shown while editing.
+// exactly, whatever the places shown while editing. Entering the input, by the mouse too, selects
+// the whole number, so that what is typed replaces it instead of joining the shown "0".
 class QRegularExpressionValidator;
 
 class NumberEdit : public QLineEdit {
@@ -32,6 +33,9 @@ protected:
 
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void showValue(bool editing);
@@ -42,5 +46,6 @@ private:
     double m_value = 0;
     QString m_displayFormat;
     int m_decimals = -1;
-    bool m_showing = false; // the text is being set from the value
+    bool m_showing = false;       // the text is being set from the value
+    bool m_selectOnClick = false; // the press that gave the focus keeps the whole number selected
 };

@@ -104,6 +104,8 @@ private slots:
     void newOnEmptyTypeSavesTheFirstCode();
     void appendedAndChangedRowsReachTheTableInOneBatch();
     void failedSaveKeepsEverythingTyped();
+    void blankNameIsRefused_data();
+    void blankNameIsRefused();
     void cancelAndEscapeDropTheChanges_data();
     void cancelAndEscapeDropTheChanges();
     void escapeClosesInBrowseState();
@@ -256,6 +258,53 @@ void CodeDictionaryWindowTest::failedSaveKeepsEverythingTyped()
     QCOMPARE(w.states(), Browsing);
     QCOMPARE(codestest::names(QStringLiteral("srtype")),
              (QStringList{"出租收入", "废品收入", "拒收"}));
+}
+
+void CodeDictionaryWindowTest::blankNameIsRefused_data()
+{
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("appended, empty") << true << "";
+    QTest::newRow("appended, blanks") << true << "   ";
+    QTest::newRow("changed to blanks") << false << "  ";
+}
+
+void CodeDictionaryWindowTest::blankNameIsRefused()
+{
+    QFETCH(bool, appended);
+    QFETCH(QString, name);
+    Window w;
+    codestest::replaceCodes(QStringLiteral("cctype"), {"公务", "接待"});
+    QVERIFY(w.show());
+    w.chooseType(QStringLiteral("cctype"));
+    const QStringList before = codestest::allRows();
+
+    w.button("tbEdit")->click();
+    w.typeInCell(QStringLiteral("会议"));
+    if (appended) {
+        w.grid()->setCurrentRow(1);
+        w.key(Qt::Key_Down);
+    } else {
+        w.grid()->setCurrentRow(1);
+    }
+    w.typeInCell(name);
+    w.env.platform().clearRecord();
+    w.button("tbSave")->click();
+
+    // Nothing is written; the window stays in the edit state on the blank row.
+    QCOMPARE(w.env.platform().texts(), QStringList{"名称不能为空！"});
+    QCOMPARE(w.env.platform().shown.first().kind, Platform::MessageKind::Information);
+    QCOMPARE(codestest::allRows(), before);
+    QCOMPARE(w.states(), Editing);
+    QCOMPARE(w.window->codes().currentRow(), appended ? 2 : 1);
+    QTRY_VERIFY(w.cellEditor() && w.cellEditor()->hasFocus());
+
+    // Named, the same batch is saved.
+    w.typeInCell(QStringLiteral("培训"));
+    w.button("tbSave")->click();
+    QCOMPARE(w.states(), Browsing);
+    QCOMPARE(codestest::names(QStringLiteral("cctype")),
+             (appended ? QStringList{"会议", "接待", "培训"} : QStringList{"会议", "培训"}));
 }
 
 void CodeDictionaryWindowTest::cancelAndEscapeDropTheChanges_data()

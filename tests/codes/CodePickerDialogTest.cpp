@@ -303,27 +303,35 @@ void CodePickerDialogTest::editorsPickButtonsAreWiredByName_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
     // The same button name picks for another drop-down with another caption in another editor.
-    QTest::newRow("employee department") << "TfrmEmpEdit"
-                                         << "sbDept"
-                                         << "cbbDept"
-                                         << "dept"
-                                         << "部门资料";
-    QTest::newRow("trip department") << "TfrmCLccInfoEdit"
-                                     << "sbDept"
-                                     << "cbbCCdept"
-                                     << "dept"
-                                     << "用车部门资料";
-    QTest::newRow("accident other party") << "TfrmCLsgInfoEdit"
-                                          << "sbCLtype"
-                                          << "cbbDFCLtype"
-                                          << "cltype"
-                                          << "车辆类型资料";
-    QTest::newRow("fuel type") << "TfrmCLyhInfoEdit"
-                               << "sbYHtype"
-                               << "cbbYHtype"
-                               << "yhtype"
-                               << "油耗类型资料";
+    // The hints are worded per editor: the record editors' name the subject without "资料".
+    const char *rows[][7] = {
+        {"employee department", "TfrmEmpEdit", "sbDept", "cbbDept", "dept", "部门资料",
+         "增加部门"},
+        {"employee education", "TfrmEmpEdit", "sbXueLI", "cbbXueLI", "xueli", "学历资料",
+         "增加学历"},
+        {"licensed classes", "TfrmEmpEdit", "sbZJcltype", "cbbZJcltype", "zjcltype",
+         "准驾车型资料", "增加准驾车型资料"},
+        {"trip department", "TfrmCLccInfoEdit", "sbDept", "cbbCCdept", "dept", "用车部门资料",
+         "增加用车部门"},
+        {"insurance type", "TfrmCLtbInfoEdit", "sbBXtype", "cbbBXtype", "bxtype", "保险类型资料",
+         "增加保险类型"},
+        {"accident other party", "TfrmCLsgInfoEdit", "sbCLtype", "cbbDFCLtype", "cltype",
+         "车辆类型资料", "增加车辆类型"},
+        {"fuel type", "TfrmCLyhInfoEdit", "sbYHtype", "cbbYHtype", "yhtype", "油耗类型资料",
+         "增加油耗类型"},
+        {"vehicle brand", "TfrmCARedit", "sbPinPai", "cbbPinPai", "pinpai", "车辆品牌资料",
+         "增加车辆品牌资料"},
+        {"repair shop contact", "TfrmWXofficeEdit", "sbZWname", "cbbZWname", "zwname",
+         "职务资料", "增加职务"},
+        {"insurer contact", "TfrmBXofficeEdit", "sbZWname", "cbbZWname", "zwname", "职务资料",
+         "增加职务资料"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2])
+                            << QString::fromUtf8(r[3]) << QString::fromUtf8(r[4])
+                            << QString::fromUtf8(r[5]) << QString::fromUtf8(r[6]);
 }
 
 void CodePickerDialogTest::editorsPickButtonsAreWiredByName()
@@ -333,6 +341,7 @@ void CodePickerDialogTest::editorsPickButtonsAreWiredByName()
     QFETCH(QString, target);
     QFETCH(QString, key);
     QFETCH(QString, caption);
+    QFETCH(QString, hint);
     Editor editor(key, {"黑色", "白色"});
     editor.window.setObjectName(window);
     editor.box->setObjectName(target);
@@ -340,7 +349,7 @@ void CodePickerDialogTest::editorsPickButtonsAreWiredByName()
     pick->setObjectName(button);
 
     QCOMPARE(CodePickButtons::connectAll(&editor.window), 1);
-    QCOMPARE(pick->toolTip(), QStringLiteral("增加") + caption);
+    QCOMPARE(pick->toolTip(), hint);
 
     QString shownCaption;
     QStringList listed;

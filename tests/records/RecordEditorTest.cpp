@@ -57,8 +57,13 @@ private slots:
     void refusedSaveKeepsEveryInput();
     void pickedVehicleSetsTheVehicle();
     void fuelFiguresCascade();
+    void fuelFiguresSavedAgreeWithTheSavedMileages_data();
+    void fuelFiguresSavedAgreeWithTheSavedMileages();
+    void typingIntoAClickedMoneyBoxReplacesIt_data();
+    void typingIntoAClickedMoneyBoxReplacesIt();
     void fuelFiguresKeepStoredValuesAndTypedAmounts();
     void accidentPicturesKeepTheirBytes();
+    void picturesThatDoNotDecodeAreKept();
     void optionalDatesUseTheNoDateValue();
 };
 
@@ -260,16 +265,102 @@ void RecordEditorTest::fuelFiguresCascade()
         QCOMPARE(number(&e, "rceBGLyouhao")->value(), 10.0);
         QCOMPARE(number(&e, "ceMGLprice")->value(), 0.52);
         QVERIFY(static_cast<QLineEdit *>(number(&e, "rceShijiLC"))->isReadOnly());
-        // A negative distance keeps the per-distance figures.
+        // A distance of 0 or less has no figures per distance.
         number(&e, "rceEndLC")->setValue(11000);
         QCOMPARE(number(&e, "rceShijiLC")->value(), -1000.0);
+        QCOMPARE(number(&e, "rceBGLyouhao")->value(), 0.0);
+        QCOMPARE(number(&e, "ceMGLprice")->value(), 0.0);
         number(&e, "rceYLnum")->setValue(40);
-        QCOMPARE(number(&e, "rceBGLyouhao")->value(), 10.0);
-        QCOMPARE(number(&e, "ceMGLprice")->value(), 0.52);
+        QCOMPARE(number(&e, "rceBGLyouhao")->value(), 0.0);
         QCOMPARE(number(&e, "ceTotalPrice")->value(), 208.0);
+        QCOMPARE(number(&e, "ceMGLprice")->value(), 0.0);
     }));
-    QVERIFY(!FuelFigures::per100Km(1, 0));
-    QVERIFY(!FuelFigures::perKm(1, -3));
+    QCOMPARE(FuelFigures::per100Km(1, 0), 0.0);
+    QCOMPARE(FuelFigures::perKm(1, -3), 0.0);
+}
+
+// The rules run on every keystroke: a begin mileage typed digit by digit past the end passes
+// through positive distances, whose figures must not be what is saved.
+void RecordEditorTest::fuelFiguresSavedAgreeWithTheSavedMileages_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<double>("per100");
+    QTest::addColumn<double>("perKm");
+    QTest::newRow("past the end") << "13000" << 0.0 << 0.0;
+    QTest::newRow("at the end") << "12350" << 0.0 << 0.0;
+    QTest::newRow("before the end") << "12000" << 10.0 << 0.52;
+}
+
+void RecordEditorTest::fuelFiguresSavedAgreeWithTheSavedMileages()
+{
+    QFETCH(QString, begin);
+    QFETCH(double, per100);
+    QFETCH(double, perKm);
+    KindFixture f(QStringLiteral("yh"));
+    f.open();
+    QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
+        QApplication::setActiveWindow(&e);
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
+        fillRequired(e);
+        const auto type = [&](const char *control, const QString &text) {
+            NumberEdit *box = number(&e, control);
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClicks(box, text);
+        };
+        type("rceEndLC", QStringLiteral("12350"));
+        type("rceYLnum", QStringLiteral("35"));
+        type("ceDJprice", QStringLiteral("5.2"));
+        type("rceBeginLC", begin);
+        e.okButton()->click();
+        QVERIFY(!e.isVisible());
+    }));
+    const qint64 id = f.list->rows()->fieldValue(u"F_ID").toLongLong();
+    const auto stored = [&](const char *field) {
+        return storedValue(f.kind, id, QString::fromLatin1(field)).toDouble();
+    };
+    QCOMPARE(stored("F_beginLC"), begin.toDouble());
+    QCOMPARE(stored("F_shijiLC"), 12350 - begin.toDouble());
+    QCOMPARE(stored("F_totalPrice"), 182.0);
+    QCOMPARE(stored("F_BGLyouhao"), per100);
+    QCOMPARE(stored("F_MGLprice"), perKm);
+}
+
+// A click into the middle of a money box and typing replaces what it showed; before, the cursor
+// sat before the shown "0" and 800 was stored as 8000.
+void RecordEditorTest::typingIntoAClickedMoneyBoxReplacesIt_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("repair amount") << "wx" << "ceWXprice" << "F_WXprice";
+    QTest::newRow("company share of an accident") << "sg" << "ceOfficePrice" << "F_officePrice";
+    QTest::newRow("trip kilometres") << "cc" << "rceGLnum" << "F_GLnum";
+}
+
+void RecordEditorTest::typingIntoAClickedMoneyBoxReplacesIt()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    KindFixture f(word);
+    f.open();
+    QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
+        QApplication::setActiveWindow(&e);
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
+        fillRequired(e);
+        auto *box = static_cast<NumberEdit *>(e.input(control));
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("800"));
+        QCOMPARE(box->value(), 800.0);
+        e.okButton()->click();
+        QVERIFY(!e.isVisible());
+    }));
+    const qint64 id = f.list->rows()->fieldValue(u"F_ID").toLongLong();
+    QCOMPARE(storedValue(f.kind, id, field).toDouble(), 800.0);
 }
 
 void RecordEditorTest::fuelFiguresKeepStoredValuesAndTypedAmounts()
@@ -332,6 +423,41 @@ void RecordEditorTest::accidentPicturesKeepTheirBytes()
     }));
     QVERIFY(storedValue(f.kind, id, QStringLiteral("F_SGimage3")).toByteArray().isEmpty());
     QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_imagePath3")).toString(), QString());
+}
+
+// Bytes this build cannot show (a format without its image plugin, or damaged) are the operator's
+// picture still: a save keeps them until the operator clears or replaces them.
+void RecordEditorTest::picturesThatDoNotDecodeAreKept()
+{
+    KindFixture f(QStringLiteral("sg"));
+    const QByteArray unknown = QByteArrayLiteral("ORV\x01\x02 no format this build decodes");
+    const qint64 id = f.add(QStringLiteral("浙A1"), day(3, 3),
+                            {{QStringLiteral("F_SGtype"), QStringLiteral("追尾")},
+                             {QStringLiteral("F_SGimage2"), unknown},
+                             {QStringLiteral("F_imagePath2"), QStringLiteral("scene.jp2")}});
+    f.open();
+    QVERIFY(f.inEditor(true, [&](RecordEditor &e) {
+        PictureSlot *slot = e.picture(2);
+        QVERIFY(slot->hasPicture());
+        QVERIFY(!slot->canShow());
+        QCOMPARE(slot->text(), PictureSlot::CannotShowText);
+        QVERIFY(!e.picture(1)->hasPicture());
+        e.okButton()->click();
+        QVERIFY(!e.isVisible());
+    }));
+    QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_SGimage2")).toByteArray(), unknown);
+    QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_imagePath2")).toString(),
+             QStringLiteral("scene.jp2"));
+    QVERIFY(storedValue(f.kind, id, QStringLiteral("F_SGimage1")).toByteArray().isEmpty());
+
+    // Cleared by the operator, they go.
+    QVERIFY(f.inEditor(true, [&](RecordEditor &e) {
+        e.findChild<QTabWidget *>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+        e.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        QCOMPARE(e.picture(2)->text(), QString());
+        e.okButton()->click();
+    }));
+    QVERIFY(storedValue(f.kind, id, QStringLiteral("F_SGimage2")).toByteArray().isEmpty());
 }
 
 void RecordEditorTest::optionalDatesUseTheNoDateValue()

@@ -7,8 +7,51 @@
 #include "widgets/DateRangeCaption.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with a picker and a line edit that has the focus first.
+struct PickerForm {
+    QWidget window;
+    QLineEdit *other = new QLineEdit;
+    DatePicker *picker = new DatePicker;
+
+    PickerForm()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(picker);
+        window.show();
+        window.activateWindow();
+    }
+    bool ready()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        other->setFocus();
+        return QTest::qWaitFor([this] { return other->hasFocus(); });
+    }
+    // A point on the character at `index` of the shown date, in the picker's line edit.
+    QPoint onCharacter(int index) const
+    {
+        QLineEdit *line = picker->findChild<QLineEdit *>();
+        const QString shown = line->text();
+        const int x = line->fontMetrics().horizontalAdvance(shown.left(index)) +
+                      line->fontMetrics().horizontalAdvance(shown.at(index)) / 2;
+        const QMargins margins = line->textMargins();
+        return QPoint(margins.left() + 2 + x, line->height() / 2);
+    }
+    void click(int index)
+    {
+        QTest::mouseClick(picker->findChild<QLineEdit *>(), Qt::LeftButton, {}, onCharacter(index));
+    }
+};
+
+} // namespace
 
 class DatePickerTest : public QObject {
     Q_OBJECT
@@ -131,6 +174,68 @@ private slots:
         QCOMPARE(fixed.date(), today);
         QTest::mouseClick(fixed.findChild<QCheckBox *>(), Qt::LeftButton);
         QVERIFY(!fixed.isChecked());
+    }
+
+    // Typing a whole date after a click into any part of the picker gives that date. Before, the
+    // digits went into the clicked part only and a date half typed there reverted.
+    void typingAfterAClickGivesTheWholeDate_data()
+    {
+        QTest::addColumn<int>("clickedAt");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("optional");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        const QList<std::pair<const char *, int>> parts{{"year", 2}, {"month", 6}, {"day", 9}};
+        for (const auto &[part, index] : parts) {
+            for (const char *typed : {"20261105", "2026-11-05", "2026/1/5"}) {
+                const QDate expected =
+                    QStringView(QString::fromLatin1(typed)).contains(u'/') ? QDate(2026, 1, 5)
+                                                                          : QDate(2026, 11, 5);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(part, typed)))
+                    << index << 1 << false << typed << expected;
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1, clicked twice").arg(part)))
+                << index << 2 << false << "2026-11-05" << QDate(2026, 11, 5);
+            QTest::newRow(qPrintable(QStringLiteral("%1, optional unticked").arg(part)))
+                << index << 1 << true << "20261105" << QDate(2026, 11, 5);
+        }
+    }
+    void typingAfterAClickGivesTheWholeDate()
+    {
+        QFETCH(int, clickedAt);
+        QFETCH(int, clicks);
+        QFETCH(bool, optional);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        PickerForm form;
+        form.picker->setCheckable(optional);
+        form.picker->showToday(!optional);
+        QVERIFY(form.ready());
+        for (int n = 0; n < clicks; ++n)
+            form.click(clickedAt);
+        QTRY_VERIFY(form.picker->hasFocus());
+        QTest::keyClicks(form.picker, typed);
+        form.other->setFocus();
+        QTRY_VERIFY(!form.picker->hasFocus());
+        QCOMPARE(form.picker->date(), expected);
+        QCOMPARE(form.picker->storedText(), expected.toString(DatePicker::TextFormat));
+    }
+
+    // The arrow keys after a click still step the part clicked.
+    void arrowsStepTheClickedPart()
+    {
+        PickerForm form;
+        QVERIFY(form.ready());
+        const QList<std::pair<int, QDate>> steps{
+            {2, QDate(2025, 5, 20)}, {6, QDate(2024, 6, 20)}, {9, QDate(2024, 5, 21)}};
+        for (const auto &[index, expected] : steps) {
+            form.picker->setDate(today);
+            form.other->setFocus();
+            QTRY_VERIFY(form.other->hasFocus());
+            form.click(index);
+            QTest::keyClick(form.picker, Qt::Key_Up);
+            QCOMPARE(form.picker->date(), expected);
+        }
     }
 
     void newPickerShowsTodayAsDateText()

@@ -107,6 +107,55 @@ private slots:
         QCOMPARE(form.edit->value(), 0.0);
     }
 
+    // Typed digits replace the number, whichever way the input was entered; before, a click in
+    // the middle left the cursor before the shown "0" and 800 became 8000.
+    void enteringSelectsTheWholeNumber_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<double>("before");
+        for (const char *way : {"click middle", "click left", "click right", "tab", "backtab"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, zero").arg(way))) << way << 0.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, amount").arg(way))) << way << 1234.5;
+        }
+    }
+    void enteringSelectsTheWholeNumber()
+    {
+        QFETCH(QString, way);
+        QFETCH(double, before);
+        auto *money = new CurrencyEdit;
+        Form form(money);
+        auto *after = new QLineEdit;
+        form.window.layout()->addWidget(after);
+        QVERIFY(form.ready());
+        money->setValue(before);
+        const QRect box = money->rect();
+        if (way == QLatin1String("tab")) {
+            QTest::keyClick(form.other, Qt::Key_Tab);
+        } else if (way == QLatin1String("backtab")) {
+            after->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(after->hasFocus());
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            const QPoint at = way.endsWith(QLatin1String("middle")) ? box.center()
+                              : way.endsWith(QLatin1String("left"))
+                                  ? QPoint(box.left() + 4, box.center().y())
+                                  : QPoint(box.right() - 4, box.center().y());
+            QTest::mouseClick(money, Qt::LeftButton, {}, at);
+        }
+        QTRY_VERIFY(money->hasFocus());
+        QTest::keyClicks(money, QStringLiteral("800"));
+        QCOMPARE(money->value(), 800.0);
+        form.focusOther();
+        QTRY_COMPARE(money->text(), QStringLiteral("￥800.00"));
+
+        // A second click into the focused input places the cursor, as in any text.
+        QTest::mouseClick(money, Qt::LeftButton, {}, box.center());
+        QTRY_VERIFY(money->hasFocus());
+        QTest::mouseClick(money, Qt::LeftButton, {}, QPoint(box.right() - 2, box.center().y()));
+        QTest::keyClicks(money, QStringLiteral("5"));
+        QCOMPARE(money->value(), 8005.0);
+    }
+
     void moneyRoundsToFourPlaces_data()
     {
         QTest::addColumn<double>("value");
