@@ -55,8 +55,6 @@ public:
     QPushButton *okButton() const { return Button1; }
     QPushButton *cancelButton() const { return Button2; }
     QWidget *navigator() const { return DBNavigator1; }
-    // The navigator's four buttons, first to last.
-    QList<QToolButton *> navigatorButtons() const { return m_navigatorButtons; }
 
 protected:
     EditorDialog(const QString &objectName, const QString &table, Texts texts, QWidget *parent);

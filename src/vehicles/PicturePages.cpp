@@ -23,8 +23,11 @@ PicturePages::PicturePages(QWidget *editor, const Names &names, QWidget *parent)
     load->setObjectName(names.loadButton);
     auto *clear = new QPushButton(QStringLiteral("清空显示"), this);
     clear->setObjectName(names.clearButton);
-    for (QPushButton *button : {load, clear})
+    // Worked by the mouse, as the photo's buttons: Tab goes from the page tabs to the inputs.
+    for (QPushButton *button : {load, clear}) {
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
     connect(load, &QPushButton::clicked, this, &PicturePages::loadPicture);
     connect(clear, &QPushButton::clicked, this, &PicturePages::clearPicture);
 

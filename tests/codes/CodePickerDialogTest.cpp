@@ -307,12 +307,11 @@ void CodePickerDialogTest::editorsPickButtonsAreWiredByName_data()
     // The same button name picks for another drop-down with another caption in another editor.
     // The hints are worded per editor: the record editors' name the subject without "资料".
     const char *rows[][7] = {
-        {"employee department", "TfrmEmpEdit", "sbDept", "cbbDept", "dept", "部门资料",
-         "增加部门"},
+        {"employee department", "TfrmEmpEdit", "sbDept", "cbbDept", "dept", "部门资料", "增加部门"},
         {"employee education", "TfrmEmpEdit", "sbXueLI", "cbbXueLI", "xueli", "学历资料",
          "增加学历"},
-        {"licensed classes", "TfrmEmpEdit", "sbZJcltype", "cbbZJcltype", "zjcltype",
-         "准驾车型资料", "增加准驾车型资料"},
+        {"licensed classes", "TfrmEmpEdit", "sbZJcltype", "cbbZJcltype", "zjcltype", "准驾车型资料",
+         "增加准驾车型资料"},
         {"trip department", "TfrmCLccInfoEdit", "sbDept", "cbbCCdept", "dept", "用车部门资料",
          "增加用车部门"},
         {"insurance type", "TfrmCLtbInfoEdit", "sbBXtype", "cbbBXtype", "bxtype", "保险类型资料",
@@ -323,8 +322,8 @@ void CodePickerDialogTest::editorsPickButtonsAreWiredByName_data()
          "增加油耗类型"},
         {"vehicle brand", "TfrmCARedit", "sbPinPai", "cbbPinPai", "pinpai", "车辆品牌资料",
          "增加车辆品牌资料"},
-        {"repair shop contact", "TfrmWXofficeEdit", "sbZWname", "cbbZWname", "zwname",
-         "职务资料", "增加职务"},
+        {"repair shop contact", "TfrmWXofficeEdit", "sbZWname", "cbbZWname", "zwname", "职务资料",
+         "增加职务"},
         {"insurer contact", "TfrmBXofficeEdit", "sbZWname", "cbbZWname", "zwname", "职务资料",
          "增加职务资料"},
     };

@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<QSize>("shown");
         // The vehicle and accident tabs are wide, the employee's photo frame is tall.
         QTest::newRow("landscape in a tall photo frame")
-            << QSize(104, 144) << QSize(400, 300) << QSize(100, 75);
+            << QSize(104, 144) << QSize(400, 300) << QSize(104, 78);
         QTest::newRow("portrait in a wide frame")
             << QSize(300, 150) << QSize(300, 600) << QSize(75, 150);
         QTest::newRow("square in a wide frame")
@@ -56,8 +56,7 @@ private slots:
         // Resizing the frame fits the picture anew.
         slot.resize(frame.transposed());
         QTRY_COMPARE(slot.size(), frame.transposed());
-        QCOMPARE(slot.pixmap().size(),
-                 picture.scaled(frame.transposed(), Qt::KeepAspectRatio));
+        QCOMPARE(slot.pixmap().size(), picture.scaled(frame.transposed(), Qt::KeepAspectRatio));
     }
 
     void bytesThatDoNotDecodeStayStored()

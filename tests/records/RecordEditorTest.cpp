@@ -334,9 +334,15 @@ void RecordEditorTest::typingIntoAClickedMoneyBoxReplacesIt_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("field");
-    QTest::newRow("repair amount") << "wx" << "ceWXprice" << "F_WXprice";
-    QTest::newRow("company share of an accident") << "sg" << "ceOfficePrice" << "F_officePrice";
-    QTest::newRow("trip kilometres") << "cc" << "rceGLnum" << "F_GLnum";
+    QTest::newRow("repair amount") << "wx"
+                                   << "ceWXprice"
+                                   << "F_WXprice";
+    QTest::newRow("company share of an accident") << "sg"
+                                                  << "ceOfficePrice"
+                                                  << "F_officePrice";
+    QTest::newRow("trip kilometres") << "cc"
+                                     << "rceGLnum"
+                                     << "F_GLnum";
 }
 
 void RecordEditorTest::typingIntoAClickedMoneyBoxReplacesIt()

@@ -188,9 +188,9 @@ private slots:
         const QList<std::pair<const char *, int>> parts{{"year", 2}, {"month", 6}, {"day", 9}};
         for (const auto &[part, index] : parts) {
             for (const char *typed : {"20261105", "2026-11-05", "2026/1/5"}) {
-                const QDate expected =
-                    QStringView(QString::fromLatin1(typed)).contains(u'/') ? QDate(2026, 1, 5)
-                                                                          : QDate(2026, 11, 5);
+                const QDate expected = QStringView(QString::fromLatin1(typed)).contains(u'/')
+                                           ? QDate(2026, 1, 5)
+                                           : QDate(2026, 11, 5);
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(part, typed)))
                     << index << 1 << false << typed << expected;
             }
