@@ -38,6 +38,23 @@ NumberEdit *number(QWidget *editor, const char *name)
     return editor->findChild<NumberEdit *>(QString::fromLatin1(name));
 }
 
+// The editor active, with a plate and every required input filled: ready for real typing.
+void readyToType(RecordEditor &e)
+{
+    QApplication::setActiveWindow(&e);
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
+    fillRequired(e);
+}
+
+// A click into the middle of the box, then the keys of the text.
+void clickAndType(NumberEdit *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, text);
+}
+
 } // namespace
 
 class RecordEditorTest : public QObject {
@@ -299,20 +316,11 @@ void RecordEditorTest::fuelFiguresSavedAgreeWithTheSavedMileages()
     KindFixture f(QStringLiteral("yh"));
     f.open();
     QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
-        QApplication::setActiveWindow(&e);
-        QVERIFY(QTest::qWaitForWindowActive(&e));
-        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
-        fillRequired(e);
-        const auto type = [&](const char *control, const QString &text) {
-            NumberEdit *box = number(&e, control);
-            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-            QTRY_VERIFY(box->hasFocus());
-            QTest::keyClicks(box, text);
-        };
-        type("rceEndLC", QStringLiteral("12350"));
-        type("rceYLnum", QStringLiteral("35"));
-        type("ceDJprice", QStringLiteral("5.2"));
-        type("rceBeginLC", begin);
+        readyToType(e);
+        clickAndType(number(&e, "rceEndLC"), QStringLiteral("12350"));
+        clickAndType(number(&e, "rceYLnum"), QStringLiteral("35"));
+        clickAndType(number(&e, "ceDJprice"), QStringLiteral("5.2"));
+        clickAndType(number(&e, "rceBeginLC"), begin);
         e.okButton()->click();
         QVERIFY(!e.isVisible());
     }));
@@ -353,14 +361,9 @@ void RecordEditorTest::typingIntoAClickedMoneyBoxReplacesIt()
     KindFixture f(word);
     f.open();
     QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
-        QApplication::setActiveWindow(&e);
-        QVERIFY(QTest::qWaitForWindowActive(&e));
-        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
-        fillRequired(e);
+        readyToType(e);
         auto *box = static_cast<NumberEdit *>(e.input(control));
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QTRY_VERIFY(box->hasFocus());
-        QTest::keyClicks(box, QStringLiteral("800"));
+        clickAndType(box, QStringLiteral("800"));
         QCOMPARE(box->value(), 800.0);
         e.okButton()->click();
         QVERIFY(!e.isVisible());
