@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("prefix kept") << QStringList({"E0009", "E0012"}) << "E0013" << true;
         QTest::newRow("widens") << QStringList({"A9999"}) << "A10000" << true;
         QTest::newRow("short series") << QStringList({"E001"}) << "E002" << true;
-        QTest::newRow("non-numeric tail") << QStringList({"E00X1"}) << "" << false;
+        QTest::newRow("digits after a letter") << QStringList({"E00X1"}) << "E00X2" << true;
+        QTest::newRow("non-numeric tail") << QStringList({"E001X"}) << "" << false;
     }
     void nextCodeFollowsTheLargestCode()
     {

@@ -1,9 +1,10 @@
 // Two copies of the program on one file, saving through every save path that allows another copy
-// (codes, log entries, clearing, backups) as fast as they can while each reads what the other
-// saved. Every save a copy reports done is in the file, a copy never sees half of the other's
-// save, and no save fails: "database is locked" must not reach the operator while the busy
-// timeout has not run out, nor may a copy wait long for the other. 3 seconds here;
-// ORV_TWO_COPIES_SECONDS for longer.
+// (codes, log entries, clearing, backups, records, vehicles, numbered employees) as fast as they
+// can while each reads what the other saved; and both adding numbered employees at once, which
+// must never give two the same number. Every save a copy reports done is in the file, a copy never
+// sees half of the other's save, and no save fails: "database is locked" must not reach the
+// operator while the busy timeout has not run out, nor may a copy wait long for the other. 3
+// seconds here; ORV_TWO_COPIES_SECONDS for longer.
 #include "ProgramCopy.h"
 #include "SavePaths.h"
 #include "SaveRun.h"

@@ -98,17 +98,18 @@ void RecordEditorTest::typedPlateGetsItsVehicle()
              QStringLiteral("增加") + f.kind.recordTitle + QStringLiteral("！"));
 
     // Changing the first record: its plate retyped to another vehicle's, then to no vehicle's.
+    const char *before = "浙A1";
     for (const char *plate : {"浙A3", "无此车"}) {
         QVERIFY(f.list->rows()->locate(u"F_ID", id));
         QVERIFY(f.inEditor(true, [&](RecordEditor &e) {
-            QCOMPARE(e.VehicleId,
-                     plate == QLatin1String("浙A3") ? vehicleOf("浙A1") : vehicleOf("浙A3"));
+            QCOMPARE(e.VehicleId, vehicleOf(before));
             e.input(RecordKinds::PlateControl)->setProperty("text", QString::fromUtf8(plate));
             e.okButton()->click();
             QVERIFY(!e.isVisible());
         }));
         QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(),
                  vehicleOf(plate));
+        before = plate;
     }
     QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(), 0);
 }
