@@ -10,8 +10,13 @@ QList<DetailPage> RecordPages::all()
     for (const RecordKind &kind : RecordKinds::all()) {
         const RecordKind *k = &kind;
         pages.append({kind.archiveItem, kind.table, kind.archiveLayoutKey(), kind.archiveItem,
-                      RecordGridColumns::design(kind), [k](const DataSet &rows) {
+                      RecordGridColumns::design(kind),
+                      [k](const DataSet &rows) {
                           return k->archiveDeleteQuestion(rows.fieldText(k->dateField));
+                      },
+                      [k](const DataSet &rows) {
+                          return k->deleteLogEntry(rows.fieldText(u"F_CPcode"),
+                                                   rows.fieldText(k->dateField));
                       }});
     }
     return pages;

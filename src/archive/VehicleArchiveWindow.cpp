@@ -172,6 +172,11 @@ QString VehicleArchiveWindow::deleteQuestion(const QString &plate)
     return QStringLiteral("真的要删除车辆牌为 \"") + plate + QStringLiteral("\" 的信息资料吗？");
 }
 
+QString VehicleArchiveWindow::deleteLogEntry(const QString &plate)
+{
+    return QStringLiteral("删除车辆信息档案资料：") + plate + QStringLiteral("！");
+}
+
 void VehicleArchiveWindow::tbDelClick()
 {
     if (rows()->isEmpty() || rows()->currentRow() < 0)
@@ -181,8 +186,11 @@ void VehicleArchiveWindow::tbDelClick()
         Platform::Answer::Yes)
         return;
     // The vehicle's records stay in their tables.
-    if (dm().DeleteById(QStringLiteral("T_cars"), rows()->fieldValue(u"F_ID").toLongLong()))
-        dm().Requery(*rows());
+    const QString logEntry = deleteLogEntry(rows()->fieldText(u"F_code"));
+    if (!dm().DeleteById(QStringLiteral("T_cars"), rows()->fieldValue(u"F_ID").toLongLong()))
+        return;
+    dm().WriteLog(logEntry);
+    dm().Requery(*rows());
 }
 
 void VehicleArchiveWindow::openRecordEditor(int page, bool change)

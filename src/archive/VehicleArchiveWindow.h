@@ -24,6 +24,8 @@ public:
 
     DetailPages *details() const { return m_details; }
     static QString deleteQuestion(const QString &plate);
+    // The work log entry of a deleted vehicle: "删除车辆信息档案资料：浙A12345！".
+    static QString deleteLogEntry(const QString &plate);
 
     void RefreshVehicles();
     void tbDelClick();

@@ -1,4 +1,5 @@
 #pragma once
+#include "NoDate.h"
 #include "ResultSet.h"
 #include "SortSpec.h"
 #include "SqlParams.h"
@@ -73,6 +74,12 @@ public:
     QString sort() const { return m_sortText; }
     std::vector<SortKey> sortKeys() const { return SortSpec::parse(m_sortText); }
 
+    // How the date columns of these rows show a date that is not set, in grids, printouts and
+    // exports alike: by default every date before the limit, in the employee list only the
+    // stored value itself.
+    void setNoDateBlanking(NoDate::Blanking rule) { m_noDateBlanking = rule; }
+    NoDate::Blanking noDateBlanking() const { return m_noDateBlanking; }
+
     // Sum of a column over all rows (footers).
     double sum(int column) const;
     // Changes whenever rows or values change, not when the rows are sorted or the cursor moves:
@@ -80,7 +87,7 @@ public:
     quint64 revision() const { return m_revision; }
 
 signals:
-    void rowsReset();            // new rows or a new order
+    void rowsReset(); // new rows or a new order
     void currentChanged(int row);
     void rowChanged(int row);
 
@@ -98,4 +105,5 @@ private:
     bool m_eof = true;
     bool m_active = false;
     quint64 m_revision = 0;
+    NoDate::Blanking m_noDateBlanking = NoDate::Blanking::BeforeLimit;
 };

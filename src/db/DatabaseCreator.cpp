@@ -1,8 +1,10 @@
 #include "DatabaseCreator.h"
 
 #include "EmployeeTable.h"
+#include "NumberIndexes.h"
 #include "PartnerKinds.h"
 #include "RecordKinds.h"
+#include "RecordVehicle.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +174,7 @@ bool DatabaseCreator::create(const QString &path, QString *error, SeedReport *re
     return ok;
 }
 
-bool DatabaseCreator::upgrade(Db &db, QString *error, SeedReport *report) const
+bool DatabaseCreator::upgrade(Db &db, QString *error, SeedReport *report, QStringList *notes) const
 {
     if (!db.isOpen())
         return failWith(QStringLiteral("database is not open"), error);
@@ -190,10 +192,15 @@ bool DatabaseCreator::upgrade(Db &db, QString *error, SeedReport *report) const
     dropShadowTables(db);
     if (!ok)
         return false;
+    QStringList found;
+    if (!RecordVehicle::repair(db, &found, error) || !NumberIndexes::add(db, &found, error))
+        return false;
     if (!transaction.commit())
         return failWith(db.lastError(), error);
     if (report)
         *report = added;
+    if (notes)
+        *notes = found;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Rows added to each table by a creation or an upgrade, in the order the tables were handled.
 using SeedReport = QList<QPair<QString, qint64>>;
@@ -28,8 +29,11 @@ public:
                 const QString &key = QString::fromLatin1(Db::DefaultKey)) const;
 
     // Adds what an open database lacks of the schema (tables, indexes) and of the configuration
-    // rows, in one transaction: all or nothing.
-    bool upgrade(Db &db, QString *error = nullptr, SeedReport *report = nullptr) const;
+    // rows, in one transaction: all or nothing. It also gives records the vehicle of their
+    // plate and adds the unique indexes of the numbers; what it could not do (duplicate
+    // numbers) and what it repaired are lines of `notes`.
+    bool upgrade(Db &db, QString *error = nullptr, SeedReport *report = nullptr,
+                 QStringList *notes = nullptr) const;
 
     static QString schemaSql();
     static QString seedSql();

@@ -44,6 +44,11 @@ const QList<RecordColumn> &EmployeeTable::columns()
     return columns;
 }
 
+QString EmployeeTable::deleteLogEntry(const QString &code, const QString &name)
+{
+    return QStringLiteral("删除员工档案信息：") + code + u' ' + name + QStringLiteral("！");
+}
+
 const QList<ListSearch> &EmployeeTable::searches()
 {
     static const QList<ListSearch> searches{

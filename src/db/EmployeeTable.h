@@ -11,4 +11,6 @@ inline const QString Table = QStringLiteral("T_employee");
 inline const QString LayoutKey = QStringLiteral("empman");
 const QList<RecordColumn> &columns();
 const QList<ListSearch> &searches();
+// The work log entry of a deleted employee: "删除员工档案信息：E001 张三！".
+QString deleteLogEntry(const QString &code, const QString &name);
 } // namespace EmployeeTable

@@ -19,4 +19,15 @@ bool isNoDate(QStringView text);
 bool isStored(QStringView text);
 // The text a grid cell shows: empty for no date, otherwise the text itself.
 QString displayText(const QString &text);
+
+// Which cells of a column show empty for want of a date. Only date columns blank: a memo
+// "1900-01-01 入职" or a number "0571-12-08" shows as written.
+enum class Blanking {
+    Never,       // not a date column
+    BeforeLimit, // a "yyyy-MM-dd..." date that sorts before the limit
+    StoredOnly,  // exactly the stored value (the employee list)
+};
+// The schema names every date column "..date" (F_WXdate, F_NextTBdate, F_OperDate).
+bool isDateField(QStringView field);
+bool blanks(Blanking rule, QStringView text);
 } // namespace NoDate

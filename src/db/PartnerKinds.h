@@ -35,6 +35,12 @@ struct PartnerKind {
     {
         return deleteQuestionHead + name + QStringLiteral(" 资料吗？");
     }
+    // The work log entry of a deleted unit: "删除维修工厂资料：0001 城东修理厂！".
+    QString deleteLogEntry(const QString &code, const QString &name) const
+    {
+        return QStringLiteral("删除") + recordTitle + QStringLiteral("：") + code + u' ' + name +
+               QStringLiteral("！");
+    }
 };
 
 namespace PartnerKinds {

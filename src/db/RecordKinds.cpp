@@ -523,6 +523,12 @@ QString RecordKind::archiveDeleteQuestion(const QString &date) const
            QStringLiteral("”的") + datePrefix + QStringLiteral("记录吗？");
 }
 
+QString RecordKind::deleteLogEntry(const QString &plate, const QString &date) const
+{
+    return QStringLiteral("删除") + recordTitle + QStringLiteral("：") + plate + u' ' + date +
+           QStringLiteral("！");
+}
+
 const RecordInput *RecordKind::input(const QString &control) const
 {
     for (const RecordInput &row : inputs)

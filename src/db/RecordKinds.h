@@ -135,6 +135,8 @@ struct RecordKind {
     QString archiveLayoutKey() const { return QStringLiteral("cardetail%1").arg(number); }
     QString deleteQuestion(const QString &plate) const;
     QString archiveDeleteQuestion(const QString &date) const;
+    // The work log entry of a deleted record: "删除车辆维修记录：浙A12345 2026-03-01！".
+    QString deleteLogEntry(const QString &plate, const QString &date) const;
     const RecordInput *input(const QString &control) const;
 };
 

@@ -227,8 +227,12 @@ void DetailPages::tbddelClick()
     const DetailPage &setup = m_pages.at(std::size_t(page))->setup;
     if (ShowMess(this, setup.deleteQuestion(records), 1) == 2)
         return;
-    if (dm().DeleteById(setup.table, records.fieldValue(u"F_ID").toLongLong()))
-        open(page);
+    const QString logEntry = setup.deleteLog ? setup.deleteLog(records) : QString();
+    if (!dm().DeleteById(setup.table, records.fieldValue(u"F_ID").toLongLong()))
+        return;
+    if (!logEntry.isEmpty())
+        dm().WriteLog(logEntry);
+    open(page);
 }
 
 void DetailPages::tbdpxClick()

@@ -24,6 +24,8 @@ struct DetailPage {
     std::vector<GridColumn> columns; // design-time columns, until a layout replaces them
     // The question 删除 asks about the page's current row.
     std::function<QString(const DataSet &rows)> deleteQuestion;
+    // The work log entry of the current row, written once it is deleted.
+    std::function<QString(const DataSet &rows)> deleteLog = {};
 };
 
 // The records of a master list's current row, one page per table: the page list ListView1 (the

@@ -226,22 +226,35 @@ bool EditorDialog::save()
         return false;
     const bool change = EditMode;
     qint64 id = change && m_source ? m_source->fieldValue(u"F_ID").toLongLong() : 0;
-    const QVariantMap values = storedValues();
-    const SqlStatement statement = change ? EditorStatements::update(m_table, m_fields, values, id)
-                                          : EditorStatements::insert(m_table, m_fields, values);
+    QVariantMap values = storedValues();
     Db &db = dm().db();
+    Settled settled{Settled::Outcome::Failed, {}, {}};
     {
         Transaction transaction(db);
-        DbResult done;
         if (transaction.isActive())
-            done = db.exec(statement.sql, statement.params);
-        if (!done.ok || !transaction.commit()) {
-            // Rolled back by the transaction; every input stays as typed.
-            ShowMess(this, SaveFailedMessage, 3);
-            return false;
+            settled = settleInSave(db, values);
+        if (settled.outcome == Settled::Outcome::Yes) {
+            const SqlStatement statement =
+                change ? EditorStatements::update(m_table, m_fields, values, id)
+                       : EditorStatements::insert(m_table, m_fields, values);
+            const DbResult done = db.exec(statement.sql, statement.params);
+            if (!done.ok || !transaction.commit())
+                settled.outcome = Settled::Outcome::Failed;
+            else if (!change)
+                id = done.lastInsertId;
         }
-        if (!change)
-            id = done.lastInsertId;
+    }
+    // Told after the rollback, so that no other copy waits for the file while a message shows;
+    // every input stays as typed.
+    if (settled.outcome == Settled::Outcome::Refused) {
+        ShowMess(this, settled.message, 0);
+        if (QWidget *widget = input(settled.control))
+            widget->setFocus();
+        return false;
+    }
+    if (settled.outcome == Settled::Outcome::Failed) {
+        ShowMess(this, SaveFailedMessage, 3);
+        return false;
     }
     if (m_source && dm().Requery(*m_source))
         moveToSaved(*m_source, id);

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class DataSet;
+class Db;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
@@ -75,6 +76,16 @@ protected:
     virtual void moveToSaved(DataSet &source, qint64 id);
     // After adding: true keeps the dialog open, cleared, for the next record (连续新增).
     virtual bool keepsOpenForNext() const;
+    // Inside the save's transaction, before the statement: settles the values that must agree
+    // with what the file holds at that moment (a free number, the vehicle of a typed plate).
+    // Refused: nothing is written; the message is shown (kind 0) after the rollback and the
+    // control takes the focus. Failed: the database failed.
+    struct Settled {
+        enum class Outcome { Yes, Refused, Failed } outcome = Outcome::Yes;
+        QString message;
+        QString control;
+    };
+    virtual Settled settleInSave(Db & /*db*/, QVariantMap & /*values*/) { return {}; }
 
     void SetEditMode(bool change);
 

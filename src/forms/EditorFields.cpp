@@ -33,10 +33,15 @@ SqlStatement EditorStatements::update(const QString &table, const QList<EditorFi
                                       const QVariantMap &values, qint64 id)
 {
     QStringList sets;
-    for (const EditorField &row : fields)
+    QList<EditorField> written;
+    for (const EditorField &row : fields) {
+        if (!row.inUpdate)
+            continue;
         sets << row.field + QStringLiteral(" = :") + row.param;
+        written << row;
+    }
     SqlStatement statement(QStringLiteral("Update ") + table + QStringLiteral(" set ") +
                                sets.join(QLatin1Char(',')) + QStringLiteral(" Where F_ID = :ID"),
-                           paramsOf(fields, values));
+                           paramsOf(written, values));
     return statement.bind(QStringLiteral("ID"), id);
 }

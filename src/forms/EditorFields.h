@@ -34,7 +34,17 @@ struct EditorField {
     // Value rows: where the value comes from and where a loaded value goes.
     std::function<QVariant()> value = {};
     std::function<void(const QVariant &)> load = {};
+    // False for a value fixed when the row is added (a unit's or employee's number): the UPDATE
+    // leaves it as stored.
+    bool inUpdate = true;
 };
+
+// The row as written only by the INSERT.
+inline EditorField insertOnly(EditorField row)
+{
+    row.inUpdate = false;
+    return row;
+}
 
 // A row of a field table from plain names (the tables of the editors are written with it).
 inline EditorField fieldRow(const char *field, const char *param, const char *control,

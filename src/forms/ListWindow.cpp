@@ -157,11 +157,13 @@ void ListWindow::tbEditClick()
         openEditor(true);
 }
 
-void ListWindow::setDelete(const QString &table, std::function<QString()> question)
+void ListWindow::setDelete(const QString &table, std::function<QString()> question,
+                           std::function<QString()> logEntry)
 {
     const bool first = m_deleteTable.isEmpty();
     m_deleteTable = table;
     m_deleteQuestion = std::move(question);
+    m_deleteLog = std::move(logEntry);
     if (QAction *remove = action(Tools::Delete.objectName); first && remove)
         connect(remove, &QAction::triggered, this, &ListWindow::tbDelClick);
 }
@@ -172,8 +174,11 @@ void ListWindow::tbDelClick()
         return;
     if (ShowMess(this, m_deleteQuestion(), 1) != 1)
         return;
+    const QString logEntry = m_deleteLog ? m_deleteLog() : QString();
     if (!dm().DeleteById(m_deleteTable, m_rows.fieldValue(u"F_ID").toLongLong()))
         return;
+    if (!logEntry.isEmpty())
+        dm().WriteLog(logEntry);
     const int row = m_rows.currentRow();
     dm().Requery(m_rows);
     if (!m_rows.isEmpty())

@@ -93,8 +93,10 @@ protected:
 
     // The editor of the list's rows, made for each 新增 and 修改 and freed afterwards.
     void setEditor(std::function<EditorDialog *(QWidget *parent)> make);
-    // The table 删除 removes from and the question it asks for the current row.
-    void setDelete(const QString &table, std::function<QString()> question);
+    // The table 删除 removes from, the question it asks for the current row and the work log
+    // entry of the row, written once it is deleted.
+    void setDelete(const QString &table, std::function<QString()> question,
+                   std::function<QString()> logEntry = {});
     // 打印 and 设置 go to the report template (ReportValueProvider answers its variables).
     void setReport(const QString &templateName);
     // 打印 prints the grid with this title (fit mode 1 and the print date in the footer).
@@ -138,6 +140,7 @@ private:
     std::function<EditorDialog *(QWidget *parent)> m_makeEditor;
     QString m_deleteTable;
     std::function<QString()> m_deleteQuestion;
+    std::function<QString()> m_deleteLog;
     QString m_reportName;
     QString m_printTitle;
     QString m_exportTitle;

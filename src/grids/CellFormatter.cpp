@@ -1,7 +1,7 @@
 #include "CellFormatter.h"
 
 #include "app/FormatText.h"
-#include "db/NoDate.h"
+#include "db/DataSet.h"
 
 #include <QDateTime>
 
@@ -20,7 +20,8 @@ bool looksLikeTime(QStringView t)
 
 } // namespace
 
-CellFormatter::CellFormatter(const QString &displayFormat)
+CellFormatter::CellFormatter(const QString &displayFormat, NoDate::Blanking noDate)
+    : m_noDate(noDate)
 {
     if (displayFormat.trimmed().isEmpty())
         return;
@@ -31,6 +32,20 @@ CellFormatter::CellFormatter(const QString &displayFormat)
         m_mode = Mode::Number;
         m_number = NumberFormat::parse(displayFormat);
     }
+}
+
+NoDate::Blanking CellFormatter::noDateBlanking(const QString &field, const QString &displayFormat,
+                                               const DataSet *data)
+{
+    if (!NoDate::isDateField(field) && !isDateTimeFormat(displayFormat))
+        return NoDate::Blanking::Never;
+    return data ? data->noDateBlanking() : NoDate::Blanking::BeforeLimit;
+}
+
+CellFormatter CellFormatter::forColumn(const QString &field, const QString &displayFormat,
+                                       const DataSet *data)
+{
+    return CellFormatter(displayFormat, noDateBlanking(field, displayFormat, data));
 }
 
 QString CellFormatter::text(const ResultSet &rows, int row, int column) const
@@ -50,7 +65,7 @@ QString CellFormatter::text(const ResultSet &rows, int row, int column) const
         break;
     }
     const QStringView view = rows.textView(row, column);
-    if (looksLikeDate(view) && isNoDate(view))
+    if (NoDate::blanks(m_noDate, view))
         return {};
     if (m_mode == Mode::DateTime)
         return dateTimeText(view);

@@ -92,7 +92,7 @@ void GridModel::prepareColumns()
     m_formatters.clear();
     for (const GridColumn &c : m_columns) {
         m_fieldIndex.push_back(m_dataSet ? m_dataSet->fieldIndex(c.fieldName) : -1);
-        m_formatters.emplace_back(c.displayFormat);
+        m_formatters.push_back(CellFormatter::forColumn(c.fieldName, c.displayFormat, m_dataSet));
     }
     m_styleRow = -1;
 }

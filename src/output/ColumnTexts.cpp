@@ -9,7 +9,8 @@ ColumnTexts::ColumnTexts(const std::vector<GridColumn> &columns, const DataSet &
     m_formatters.reserve(columns.size());
     for (const GridColumn &column : columns) {
         m_fields.push_back(data.fieldIndex(column.fieldName));
-        m_formatters.emplace_back(column.displayFormat);
+        m_formatters.push_back(
+            CellFormatter::forColumn(column.fieldName, column.displayFormat, &data));
     }
 }
 

@@ -126,7 +126,7 @@ private:
         if (column >= 0) {
             Node field{Node::Field};
             field.column = column;
-            field.formatter = CellFormatter(format);
+            field.formatter = CellFormatter::forColumn(name, format, m_data.data);
             nodes.push_back(std::move(field));
             return;
         }

@@ -19,6 +19,7 @@ constexpr int MaxCellText = 32767;
 struct CellStyle {
     lxw_format *format = nullptr;
     enum class Kind { Text, Number, Date } kind = Kind::Text;
+    NoDate::Blanking noDate = NoDate::Blanking::Never; // as the grid shows the column
 };
 
 int digits(QStringView text, qsizetype from, qsizetype count)
@@ -141,7 +142,7 @@ lxw_error writeCell(lxw_worksheet *sheet, int row, int col, const DataSet &data,
     }
     const QString text = data.text(dataRow, dataColumn);
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || NoDate::isStored(trimmed.left(10)))
+    if (trimmed.isEmpty() || NoDate::blanks(style.noDate, trimmed))
         return LXW_NO_ERROR;
     if (style.kind == CellStyle::Kind::Number && !numeric) {
         bool ok = false;
@@ -212,7 +213,9 @@ bool writeWorkbook(const QString &path, const QString &sheetName,
         // Grid widths are pixels; a sheet column is about seven pixels per character.
         worksheet_set_column(sheet, lxw_col_t(col), lxw_col_t(col), std::max(column.width, 8) / 7.0,
                              nullptr);
-        visible.push_back({col, data.fieldIndex(column.fieldName), styleFor(book, column)});
+        CellStyle style = styleFor(book, column);
+        style.noDate = CellFormatter::noDateBlanking(column.fieldName, column.displayFormat, &data);
+        visible.push_back({col, data.fieldIndex(column.fieldName), style});
     }
     for (const Column &column : visible) {
         const lxw_error result = writeText(sheet, 0, column.sheetColumn,

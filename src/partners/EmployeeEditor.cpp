@@ -22,7 +22,8 @@
 EmployeeEditor::EmployeeEditor(QWidget *parent)
     : NumberedEditor(QStringLiteral("TfrmEmpEdit"), Title,
                      {QStringLiteral("T_employee"), QStringLiteral("edtCode"),
-                      QStringLiteral("edtName"), EmptyCodeMessage, DuplicateCodeMessage},
+                      QStringLiteral("Code"), QStringLiteral("edtName"), EmptyCodeMessage,
+                      DuplicateCodeMessage},
                      parent)
 {
     setWindowTitle(QStringLiteral("员工档案编辑"));

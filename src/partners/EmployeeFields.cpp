@@ -4,7 +4,7 @@ const QList<EditorField> &EmployeeFields::all()
 {
     using K = FieldKind;
     static const QList<EditorField> fields{
-        fieldRow("F_Code", "Code", "edtCode"),
+        insertOnly(fieldRow("F_Code", "Code", "edtCode")),
         fieldRow("F_Name", "Name", "edtName"),
         fieldRow("F_Sex", "Sex", "cbbSex", K::EditablePickList),
         fieldRow("F_dept", "Dept", "cbbDept", K::PickList),

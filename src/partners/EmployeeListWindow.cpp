@@ -7,6 +7,7 @@
 #include "app/DataModule.h"
 #include "app/Messages.h"
 #include "app/WindowPlacement.h"
+#include "db/DataSet.h"
 #include "db/EmployeeTable.h"
 #include "grids/DataGrid.h"
 #include "records/RecordGridColumns.h"
@@ -35,10 +36,16 @@ EmployeeListWindow::EmployeeListWindow(QWidget *parent)
     connect(m_search, &SearchBar::searchRequested, this, &EmployeeListWindow::RefreshRecords);
     grid()->setColumns(RecordGridColumns::design(EmployeeTable::columns()));
     grid()->markRowsWhere(QStringLiteral("F_useFlag"));
+    // Only a birthday left unset shows empty; any date that was typed shows as stored.
+    rows()->setNoDateBlanking(NoDate::Blanking::StoredOnly);
 
     setEditor([](QWidget *parent) { return new EmployeeEditor(parent); });
-    setDelete(EmployeeTable::Table,
-              [this] { return deleteQuestion(rows()->fieldText(u"F_Name")); });
+    setDelete(
+        EmployeeTable::Table, [this] { return deleteQuestion(rows()->fieldText(u"F_Name")); },
+        [this] {
+            return EmployeeTable::deleteLogEntry(rows()->fieldText(u"F_code"),
+                                                 rows()->fieldText(u"F_Name"));
+        });
     resize(721, 501);
 }
 

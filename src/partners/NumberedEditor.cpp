@@ -2,6 +2,7 @@
 
 #include "app/DataModule.h"
 #include "app/Globals.h"
+#include "app/NumberSeries.h"
 #include "db/DataSet.h"
 #include "widgets/ReadOnlyLook.h"
 
@@ -21,42 +22,51 @@ QLineEdit *NumberedEditor::codeBox() const
 
 QList<EditorCheck> NumberedEditor::numberChecks()
 {
-    return {{m_numbering.codeControl, EditorCheck::Rule::NotEmpty, m_numbering.emptyMessage},
-            {m_numbering.codeControl, EditorCheck::Rule::Custom, m_numbering.duplicateMessage,
-             [this] { return numberIsFree(); }}};
+    return {{m_numbering.codeControl, EditorCheck::Rule::NotEmpty, m_numbering.emptyMessage}};
 }
 
 QString NumberedEditor::nextNumber() const
 {
-    return dm().NextCode(QStringLiteral("select max(F_code) from ") + m_numbering.table, 4);
+    const QString next =
+        dm().NextCode(QStringLiteral("select max(F_code) from ") + m_numbering.table, Digits);
+    if (next.isEmpty())
+        return {};
+    // Past a widened series the text maximum lags behind (A9999 sorts after A10000).
+    return NumberSeries::firstFree(dm().db(), m_numbering.table, next, Digits).code;
 }
 
-bool NumberedEditor::numberIsFree()
+NumberedEditor::Settled NumberedEditor::settleInSave(Db &db, QVariantMap &values)
 {
-    const int found =
-        dm().QueryInt(SqlStatement(QStringLiteral("select F_ID from ") + m_numbering.table +
-                                       QStringLiteral(" where F_Code = :code"),
-                                   {{QStringLiteral("code"), codeBox()->text().trimmed()}}));
-    if (found <= 0)
-        return true;
-    if (EditMode && source() && source()->fieldValue(u"F_ID").toLongLong() == found)
-        return true;
+    // The number of a changed row is not written.
+    if (EditMode)
+        return {};
+    const QString code = values.value(m_numbering.codeParam).toString();
+    const std::optional<bool> taken = NumberSeries::isTaken(db, m_numbering.table, code);
+    if (!taken)
+        return {Settled::Outcome::Failed, {}, {}};
+    if (!*taken)
+        return {};
+    const Settled duplicate{Settled::Outcome::Refused, m_numbering.duplicateMessage,
+                            m_numbering.codeControl};
     if (!Globals::AutoCode)
-        return false;
+        return duplicate;
     // Another copy took the generated number meanwhile: the next free one is used silently.
-    const QString next = nextNumber();
-    if (next.isEmpty())
-        return false;
-    codeBox()->setText(next);
-    return true;
+    const NumberSeries::Free free = NumberSeries::firstFree(db, m_numbering.table, code, Digits);
+    if (free.code.isEmpty())
+        return free.message.isEmpty() ? Settled{Settled::Outcome::Failed, {}, {}} : duplicate;
+    values.insert(m_numbering.codeParam, free.code);
+    codeBox()->setText(free.code);
+    return {};
 }
 
 void NumberedEditor::afterLoad(bool change)
 {
     QLineEdit *code = codeBox();
-    const bool generated = !change && Globals::AutoCode;
-    if (generated)
+    const bool generate = !change && Globals::AutoCode;
+    if (generate)
         code->setText(nextNumber());
+    // A number that could not be made is typed by the operator.
+    const bool generated = generate && !code->text().isEmpty();
     setReadOnlyLook(code, change || generated);
     setNextRecordFocus(generated ? m_numbering.nameControl : m_numbering.codeControl);
 }

@@ -20,8 +20,8 @@
 
 PartnerEditor::PartnerEditor(const PartnerKind &kind, QWidget *parent)
     : NumberedEditor(kind.editorClass(), kind.recordTitle,
-                     {kind.table, QStringLiteral("edtcode"), QStringLiteral("edtName"),
-                      kind.emptyCodeMessage, kind.duplicateCodeMessage},
+                     {kind.table, QStringLiteral("edtcode"), QStringLiteral("code"),
+                      QStringLiteral("edtName"), kind.emptyCodeMessage, kind.duplicateCodeMessage},
                      parent),
       m_kind(kind)
 {

@@ -4,7 +4,7 @@ const QList<EditorField> &PartnerFields::all()
 {
     using K = FieldKind;
     static const QList<EditorField> fields{
-        fieldRow("F_code", "code", "edtcode"),
+        insertOnly(fieldRow("F_code", "code", "edtcode")),
         fieldRow("F_name", "name", "edtName"),
         fieldRow("F_empName", "empName", "edtEmpName"),
         fieldRow("F_ZWname", "ZWname", "cbbZWname", K::EditablePickList),

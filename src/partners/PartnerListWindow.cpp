@@ -29,7 +29,12 @@ PartnerListWindow::PartnerListWindow(const PartnerKind &kind, QWidget *parent)
     grid()->markRowsWhere(QStringLiteral("F_useFlag"));
 
     setEditor([&kind](QWidget *parent) { return new PartnerEditor(kind, parent); });
-    setDelete(kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_Name")); });
+    setDelete(
+        kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_Name")); },
+        [this] {
+            return m_kind.deleteLogEntry(rows()->fieldText(u"F_code"),
+                                         rows()->fieldText(u"F_Name"));
+        });
     resize(721, 501);
 }
 

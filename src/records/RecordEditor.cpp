@@ -7,6 +7,7 @@
 #include "codes/CodePick.h"
 #include "codes/CodePickButtons.h"
 #include "db/DataSet.h"
+#include "db/RecordVehicle.h"
 #include "forms/EditorParts.h"
 #include "forms/FieldInputs.h"
 #include "forms/FieldRows.h"
@@ -198,6 +199,17 @@ void RecordEditor::afterLoad(bool change)
         edtCPcode->setText(m_vehicles->fieldText(u"F_code"));
     setReadOnlyLook(edtCPcode, fixed);
     sbSPcode->setVisible(!fixed);
+}
+
+RecordEditor::Settled RecordEditor::settleInSave(Db &db, QVariantMap &values)
+{
+    const std::optional<qint64> vehicle =
+        RecordVehicle::idForPlate(db, values.value(QStringLiteral("CPcode")).toString(), VehicleId);
+    if (!vehicle)
+        return {Settled::Outcome::Failed, {}, {}};
+    VehicleId = *vehicle;
+    values.insert(QStringLiteral("mainID"), *vehicle);
+    return {};
 }
 
 void RecordEditor::sbSPcodeClick()

@@ -10,7 +10,8 @@ class QToolButton;
 
 // TfrmCL..InfoEdit: the editor of one record kind (every kind the same editor, built from its
 // row of RecordKinds). The vehicle is picked (VehicleId and the plate) or typed (the plate only);
-// opened from the vehicle archive, a new record belongs to the archive's current vehicle.
+// opened from the vehicle archive, a new record belongs to the archive's current vehicle. The
+// save gives the record the vehicle of its plate, as the file holds it then (RecordVehicle).
 class RecordEditor : public EditorDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
 protected:
     void fillLists() override;
     void afterLoad(bool change) override;
+    Settled settleInSave(Db &db, QVariantMap &values) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -42,7 +42,12 @@ RecordListWindow::RecordListWindow(const RecordKind &kind, QWidget *parent)
     const auto on = [this](const ToolAction &tool, void (RecordListWindow::*handler)()) {
         connect(action(tool.objectName), &QAction::triggered, this, handler);
     };
-    setDelete(kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_CPcode")); });
+    setDelete(
+        kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_CPcode")); },
+        [this] {
+            return m_kind.deleteLogEntry(rows()->fieldText(u"F_CPcode"),
+                                         rows()->fieldText(m_kind.dateField));
+        });
     setEditor([&kind](QWidget *parent) { return new RecordEditor(kind, parent); });
     resize(721, 501);
 }

@@ -47,12 +47,14 @@ private slots:
     void queriesGiveFirstCellOrNothing()
     {
         QCOMPARE(dm().QueryInt(QStringLiteral("select F_ID from T_cars where 1<>1")), 0);
-        QCOMPARE(dm().QueryString(QStringLiteral("select F_code from T_cars where false")), QString());
+        QCOMPARE(dm().QueryString(QStringLiteral("select F_code from T_cars where false")),
+                 QString());
         QVERIFY(dm().ExecSql(QStringLiteral("insert into T_cars(F_code) values(:c)"),
                              {{QStringLiteral("c"), QStringLiteral("浙B00001")}}));
         const int id = dm().QueryInt(QStringLiteral("select max(F_ID) from T_cars"));
         QVERIFY(id > 0);
-        QCOMPARE(dm().QueryString(QStringLiteral("select F_code from T_cars")), QStringLiteral("浙B00001"));
+        QCOMPARE(dm().QueryString(QStringLiteral("select F_code from T_cars")),
+                 QStringLiteral("浙B00001"));
         DataSet ds;
         QVERIFY(dm().OpenQuery(QStringLiteral("select * from T_cars"), ds));
         QCOMPARE(ds.rowCount(), 1);
@@ -67,8 +69,8 @@ private slots:
         ui().clock = QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7));
         Globals::CurrentOperator = QStringLiteral("张'三");
         dm().WriteLog(QStringLiteral("增加车辆维修记录！"));
-        const QueryResult r = dm().db().query(QStringLiteral(
-            "select F_EmpName, F_OperType, F_OperDate, F_OperTime from LogRec"));
+        const QueryResult r = dm().db().query(
+            QStringLiteral("select F_EmpName, F_OperType, F_OperDate, F_OperTime from LogRec"));
         QCOMPARE(r.rows.rowCount(), 1);
         QCOMPARE(r.rows.text(0, 0), QStringLiteral("张'三"));
         QCOMPARE(r.rows.text(0, 1), QStringLiteral("增加车辆维修记录！"));
@@ -87,8 +89,10 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::newRow("empty table") << QStringList() << "0001" << true;
         QTest::newRow("prefix kept") << QStringList({"E0009", "E0012"}) << "E0013" << true;
-        QTest::newRow("wraps") << QStringList({"A9999"}) << "A0000" << true;
-        QTest::newRow("non-numeric tail") << QStringList({"E00X1"}) << "" << false;
+        QTest::newRow("widens") << QStringList({"A9999"}) << "A10000" << true;
+        QTest::newRow("short series") << QStringList({"E001"}) << "E002" << true;
+        QTest::newRow("digits after a letter") << QStringList({"E00X1"}) << "E00X2" << true;
+        QTest::newRow("non-numeric tail") << QStringList({"E001X"}) << "" << false;
     }
     void nextCodeFollowsTheLargestCode()
     {
@@ -99,7 +103,8 @@ private slots:
             dm().ExecSql(QStringLiteral("insert into T_employee(F_code) values(:c)"),
                          {{QStringLiteral("c"), code}});
         bool done = !ok;
-        QCOMPARE(dm().NextCode(QStringLiteral("select max(F_code) from T_employee "), 4, &done), expected);
+        QCOMPARE(dm().NextCode(QStringLiteral("select max(F_code) from T_employee "), 4, &done),
+                 expected);
         QCOMPARE(done, ok);
         QCOMPARE(ui().shown.size(), ok ? 0 : 1);
     }
@@ -108,11 +113,12 @@ private slots:
     {
         Globals::CurrentOperator = QStringLiteral("王'五");
         QVERIFY(!dm().HasPermission(QStringLiteral("202")));
-        const QString name = dm().QueryString(QStringLiteral("select F_name from Limits where F_code = '202'"));
+        const QString name =
+            dm().QueryString(QStringLiteral("select F_name from Limits where F_code = '202'"));
         QVERIFY(!name.isEmpty());
-        QVERIFY(dm().ExecSql(QStringLiteral("insert into OperLimit(F_OperName,F_lmtName) values(:o,:n)"),
-                             {{QStringLiteral("o"), Globals::CurrentOperator},
-                              {QStringLiteral("n"), name}}));
+        QVERIFY(dm().ExecSql(
+            QStringLiteral("insert into OperLimit(F_OperName,F_lmtName) values(:o,:n)"),
+            {{QStringLiteral("o"), Globals::CurrentOperator}, {QStringLiteral("n"), name}}));
         QVERIFY(dm().HasPermission(QStringLiteral("202")));
         QVERIFY(!dm().HasPermission(QStringLiteral("201")));
         Globals::CurrentOperator = QStringLiteral("王");
@@ -123,7 +129,8 @@ private slots:
     {
         ui().clock = QDateTime(QDate(2026, 12, 11), QTime(18, 0));
         const QString folder = env->path(QStringLiteral("bak/daily"));
-        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"), {{QStringLiteral("p"), folder}});
+        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"),
+                     {{QStringLiteral("p"), folder}});
         ui().answers.enqueue(Platform::Answer::Yes); // create the folder
         dm().AutoBackup();
         const QString target = QDir(folder).filePath(QStringLiteral("dp20261211.back"));
@@ -146,7 +153,8 @@ private slots:
     {
         // Declined: nothing is made.
         const QString folder = env->path(QStringLiteral("nobak"));
-        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"), {{QStringLiteral("p"), folder}});
+        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"),
+                     {{QStringLiteral("p"), folder}});
         ui().answers.enqueue(Platform::Answer::No);
         dm().AutoBackup();
         QVERIFY(!QDir(folder).exists());
@@ -156,7 +164,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString bad = env->path(QStringLiteral("plainfile/sub"));
-        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"), {{QStringLiteral("p"), bad}});
+        dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"),
+                     {{QStringLiteral("p"), bad}});
         ui().clearRecord();
         ui().answers.enqueue(Platform::Answer::Yes);
         dm().AutoBackup();
@@ -175,7 +184,9 @@ private slots:
         dm().disconnect();
         QVERIFY(CompactDatabase(path, QString::fromLatin1(Db::DefaultKey)) != 0);
         QCOMPARE(CompactDatabase(path, QStringLiteral("wrong")), 0);
-        QCOMPARE(CompactDatabase(env->path(QStringLiteral("missing.mdb")), QString::fromLatin1(Db::DefaultKey)), 0);
+        QCOMPARE(CompactDatabase(env->path(QStringLiteral("missing.mdb")),
+                                 QString::fromLatin1(Db::DefaultKey)),
+                 0);
         QVERIFY(dm().connectTo(path));
         QVERIFY(dm().db().tableExists(QStringLiteral("SysInfo")));
     }

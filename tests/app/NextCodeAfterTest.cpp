@@ -20,14 +20,19 @@ void NextCodeAfterTest::nextCode_data()
     QTest::newRow("prefixed") << "E0012" << 4 << "E0013";
     QTest::newRow("no rows") << "" << 4 << "0001";
     QTest::newRow("no rows two digits") << "" << 2 << "01";
-    QTest::newRow("nines wrap") << "A9999" << 4 << "A0000";
+    QTest::newRow("nines widen") << "A9999" << 4 << "A10000";
+    QTest::newRow("widened series goes on") << "A10000" << 4 << "A10001";
     QTest::newRow("shorter than digits") << "12" << 4 << "13";
-    QTest::newRow("short nines wrap") << "99" << 4 << "00";
+    QTest::newRow("short nines widen") << "99" << 4 << "100";
+    QTest::newRow("three-digit series") << "E001" << 4 << "E002";
+    QTest::newRow("carry into a zero") << "A0099" << 4 << "A0100";
+    QTest::newRow("long tail carries up") << "E09999" << 4 << "E10000";
     QTest::newRow("carry through zeros") << "EMP0099" << 4 << "EMP0100";
     QTest::newRow("digit in head kept") << "E00012" << 4 << "E00013";
     QTest::newRow("chinese head") << "维修0007" << 4 << "维修0008";
     QTest::newRow("long tail no overflow")
         << "12345678901234567899" << 20 << "12345678901234567900";
+    QTest::newRow("twenty nines") << "99999999999999999999" << 4 << "100000000000000000000";
 }
 
 void NextCodeAfterTest::nextCode()
@@ -50,6 +55,7 @@ void NextCodeAfterTest::refusesWhatCannotCount_data()
     const QString notDigits = QStringLiteral("编号“%1”的末尾不是数字，无法自动生成新编号！");
     QTest::newRow("letter in tail") << "E001A" << 4 << notDigits.arg("E001A");
     QTest::newRow("all letters") << "ABCD" << 4 << notDigits.arg("ABCD");
+    QTest::newRow("digits only in the head") << "E1-A" << 4 << notDigits.arg("E1-A");
     QTest::newRow("full-width digits") << "E12３４" << 4 << notDigits.arg("E12３４");
     QTest::newRow("blank in tail") << "E012 " << 4 << notDigits.arg("E012 ");
     QTest::newRow("no digits to count")

@@ -7,6 +7,7 @@
 #include "grids/DataGrid.h"
 #include "grids/GridModel.h"
 #include "records/RecordEditor.h"
+#include "support/OperatorFixture.h"
 #include "support/TestMain.h"
 #include "vehicles/VehicleEditor.h"
 #include "widgets/NumberEdit.h"
@@ -216,8 +217,21 @@ void VehicleArchiveTest::deletingAVehicleKeepsItsRecords()
     QCOMPARE(archive.countPanel()->text(), QStringLiteral("车辆总数：2"));
     QCOMPARE(dm().QueryInt(QStringLiteral("select count(*) from T_cars")), 3);
     QCOMPARE(dm().QueryInt(QStringLiteral("select count(*) from T_WXrec")), 2);
+    QCOMPARE(orvtest::logEntries().constLast().second,
+             QStringLiteral("删除车辆信息档案资料：浙A1！"));
     // The records now shown are the new current vehicle's.
     QCOMPARE(archive.details()->rows(0)->rowCount(), 0);
+    // A record of a page: asked by its date, logged with plate and date.
+    f.addRecord(repairs, QStringLiteral("浙A2"), QStringLiteral("2024-03-05"));
+    archive.details()->showPage(0);
+    QCOMPARE(archive.details()->rows(0)->rowCount(), 1);
+    f.env.platform().answers.enqueue(Platform::Answer::Yes);
+    archive.details()->action(QStringLiteral("tbdDel"))->trigger();
+    QCOMPARE(f.env.platform().lastText(),
+             repairs.archiveDeleteQuestion(QStringLiteral("2024-03-05")));
+    QCOMPARE(archive.details()->rows(0)->rowCount(), 0);
+    QCOMPARE(orvtest::logEntries().constLast().second,
+             QStringLiteral("删除车辆维修记录：浙A2 2024-03-05！"));
 }
 
 void VehicleArchiveTest::vehicleEditorAddsAndTheListFollows()

@@ -157,6 +157,68 @@ private slots:
                  QStringLiteral("37"));
     }
 
+    // Records whose F_mainID is not the vehicle of their plate (typed or retyped plates of
+    // older files) and numbers held twice: check reports both, upgrade gives the records their
+    // vehicle and adds the unique index of the numbers once the duplicates are gone.
+    void checkReportsAndUpgradeRepairs()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("repairs.mdb"));
+        QCOMPARE(admin({QStringLiteral("init"), path}).exitCode, 0);
+        const auto sql = [&](const QString &statement) {
+            const Run run = admin({QStringLiteral("sql"), path, statement});
+            if (run.exitCode != 0)
+                qWarning("%s: %s", qPrintable(statement), qPrintable(run.err));
+            return run.exitCode == 0 ? run.out : QString();
+        };
+        sql(QStringLiteral("insert into T_cars(F_ID, F_code) values (1, '浙A1'), (2, '浙A2')"));
+        // typed (0), retyped (1 with 浙A2), right, a plate of no vehicle with an id, right
+        sql(QStringLiteral("insert into T_WXrec(F_ID, F_mainID, F_CPcode) values (1, 0, '浙A1'), "
+                           "(2, 1, '浙A2'), (3, 2, '浙A2'), (4, 7, '无此车'), (5, 0, '无此车')"));
+        sql(QStringLiteral("insert into T_YHrec(F_ID, F_mainID, F_CPcode) values (9, 0, '浙a2')"));
+        // An older file: no unique index, the same number twice.
+        sql(QStringLiteral("drop index ux_T_employee_F_code"));
+        sql(QStringLiteral("insert into T_employee(F_code, F_name) values ('E001', '甲'), "
+                           "('E001', '乙'), ('', '丙'), ('', '丁')"));
+
+        Run run = admin({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        for (const char *found :
+             {"T_WXrec F_ID 1 plate \"浙A1\": F_mainID 0, the plate's vehicle 1",
+              "T_WXrec F_ID 2 plate \"浙A2\": F_mainID 1, the plate's vehicle 2",
+              "T_WXrec F_ID 4 plate \"无此车\": F_mainID 7, the plate's vehicle 0",
+              "T_YHrec F_ID 9 plate \"浙a2\": F_mainID 0, the plate's vehicle 2",
+              "T_employee: number \"E001\" is held by 2 rows"})
+            QVERIFY2(run.out.contains(QString::fromUtf8(found)), qPrintable(run.out));
+        QCOMPARE(run.out.count(u'\n'), 5);
+
+        run = admin({QStringLiteral("upgrade"), path});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains(QStringLiteral("T_WXrec: 3 records given the vehicle")));
+        QVERIFY(run.out.contains(QStringLiteral("T_employee: number \"E001\" is held by 2 rows")));
+        QCOMPARE(sql(QStringLiteral("select group_concat(F_mainID, ',') from (select F_mainID "
+                                    "from T_WXrec order by F_ID)"))
+                     .split(u'\n')
+                     .value(1),
+                 QStringLiteral("1,2,2,0,0"));
+        const QString indexes = QStringLiteral("select group_concat(name, ',') from (select name "
+                                               "from sqlite_master where name like 'ux_%' order "
+                                               "by name)");
+        QCOMPARE(sql(indexes).split(u'\n').value(1),
+                 QStringLiteral("ux_T_BXoffice_F_code,ux_T_SFoffice_F_code,ux_T_WXoffice_F_code"));
+        run = admin({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("T_employee: number \"E001\" is held by 2 rows"));
+
+        sql(QStringLiteral("update T_employee set F_code = 'E002' where F_name = '乙'"));
+        QCOMPARE(admin({QStringLiteral("upgrade"), path}).exitCode, 0);
+        QVERIFY(sql(indexes).contains(QStringLiteral("ux_T_employee_F_code")));
+        QCOMPARE(admin({QStringLiteral("check"), path}).out.trimmed(), QStringLiteral("ok"));
+        run = admin({QStringLiteral("sql"), path,
+                     QStringLiteral("insert into T_employee(F_code) values ('e002')")});
+        QVERIFY(run.exitCode != 0); // the engine compares numbers without regard to case
+    }
+
     void demoPrintsCountsPerTable()
     {
         const QString path = m_dir.filePath(QStringLiteral("demo.mdb"));

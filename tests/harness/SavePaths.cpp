@@ -1,10 +1,12 @@
 #include "SavePaths.h"
 
 #include "app/DataModule.h"
+#include "app/Globals.h"
 #include "codes/CodeBatch.h"
 #include "db/DataSet.h"
 #include "db/RecordKinds.h"
 #include "forms/PictureSlot.h"
+#include "partners/EmployeeEditor.h"
 #include "records/RecordEditor.h"
 #include "session/WorkLogQuery.h"
 #include "vehicles/VehicleEditor.h"
@@ -13,10 +15,10 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QFileInfo>
 
 namespace harness {
 namespace {
@@ -182,13 +184,16 @@ bool saveRecord(SaveContext &c, int n, QString *error)
 Presence recordPresent(Db &db, const SaveContext &c, int n)
 {
     const SqlParams plate{{QStringLiteral("p"), recordPlate(c, n)}};
-    const qint64 rows = count(db, QStringLiteral("select count(*) from T_YHrec where F_CPcode = :p"),
-                              plate);
-    const qint64 whole = count(db,
-                               QStringLiteral("select count(*) from T_YHrec where F_CPcode = :p "
-                                              "and F_memo1 = :p and F_YLnum = :n"),
-                               {{QStringLiteral("p"), recordPlate(c, n)}, {QStringLiteral("n"), n}});
-    return rows == 0 ? Presence::Absent : rows == 1 && whole == 1 ? Presence::Whole : Presence::Torn;
+    const qint64 rows =
+        count(db, QStringLiteral("select count(*) from T_YHrec where F_CPcode = :p"), plate);
+    const qint64 whole =
+        count(db,
+              QStringLiteral("select count(*) from T_YHrec where F_CPcode = :p "
+                             "and F_memo1 = :p and F_YLnum = :n"),
+              {{QStringLiteral("p"), recordPlate(c, n)}, {QStringLiteral("n"), n}});
+    return rows == 0                 ? Presence::Absent
+           : rows == 1 && whole == 1 ? Presence::Whole
+                                     : Presence::Torn;
 }
 
 // A vehicle with a picture saved through the vehicle editor.
@@ -232,6 +237,36 @@ Presence vehiclePresent(Db &db, const SaveContext &c, int n)
     return whole ? Presence::Whole : Presence::Torn;
 }
 
+// An employee added through the editor with 自动生成编号: the name tells the save, the number is
+// the editor's (the next free one when the other copy took it meanwhile).
+QString employeeName(const SaveContext &c, int n)
+{
+    return QStringLiteral("%1-emp-%2").arg(c.tag).arg(n);
+}
+
+bool saveNumbered(SaveContext &c, int n, QString *error)
+{
+    Globals::AutoCode = true;
+    EmployeeEditor editor;
+    editor.LoadFields(false);
+    static_cast<QLineEdit *>(editor.input(QStringLiteral("edtName")))->setText(employeeName(c, n));
+    if (editor.save())
+        return true;
+    *error = QStringLiteral("the employee editor did not save number ") + editor.codeBox()->text();
+    return false;
+}
+
+Presence numberedPresent(Db &db, const SaveContext &c, int n)
+{
+    const QueryResult r =
+        db.query(QStringLiteral("select F_code from T_employee where F_name = :name"),
+                 {{QStringLiteral("name"), employeeName(c, n)}});
+    if (!r.ok || r.rows.rowCount() == 0)
+        return Presence::Absent;
+    return r.rows.rowCount() == 1 && !r.rows.text(0, 0).isEmpty() ? Presence::Whole
+                                                                  : Presence::Torn;
+}
+
 // 压缩数据库: rewrites the whole file; what must hold afterwards is every other save.
 bool compact(SaveContext &c, int, QString *error)
 {
@@ -255,6 +290,7 @@ const std::vector<SavePath> &savePaths()
         {"compaction", compact, nothingToSee, 0, true},
         {"record save", saveRecord, recordPresent},
         {"vehicle save", saveVehicle, vehiclePresent},
+        {"numbered save", saveNumbered, numberedPresent},
     };
     return all;
 }

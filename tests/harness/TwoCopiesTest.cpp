@@ -1,9 +1,10 @@
 // Two copies of the program on one file, saving through every save path that allows another copy
-// (codes, log entries, clearing, backups) as fast as they can while each reads what the other
-// saved. Every save a copy reports done is in the file, a copy never sees half of the other's
-// save, and no save fails: "database is locked" must not reach the operator while the busy
-// timeout has not run out, nor may a copy wait long for the other. 3 seconds here;
-// ORV_TWO_COPIES_SECONDS for longer.
+// (codes, log entries, clearing, backups, records, vehicles, numbered employees) as fast as they
+// can while each reads what the other saved; and both adding numbered employees at once, which
+// must never give two the same number. Every save a copy reports done is in the file, a copy never
+// sees half of the other's save, and no save fails: "database is locked" must not reach the
+// operator while the busy timeout has not run out, nor may a copy wait long for the other. 3
+// seconds here; ORV_TWO_COPIES_SECONDS for longer.
 #include "ProgramCopy.h"
 #include "SavePaths.h"
 #include "SaveRun.h"
@@ -19,12 +20,12 @@ namespace {
 
 constexpr int DefaultSeconds = 3;
 
-// The save paths that two copies can run at once.
-std::vector<const harness::SavePath *> sharedSavePaths()
+// The save paths that two copies can run at once, or the one named.
+std::vector<const harness::SavePath *> sharedSavePaths(const QString &only)
 {
     std::vector<const harness::SavePath *> paths;
     for (const harness::SavePath &path : harness::savePaths())
-        if (!path.needsFileAlone)
+        if (!path.needsFileAlone && (only.isEmpty() || only == QLatin1String(path.name)))
             paths.push_back(&path);
     return paths;
 }
@@ -65,10 +66,13 @@ Seen readOthersWork(Db &db, const QString &other)
 }
 
 // One copy: saves in turn, and after each a look at the other's work, which may only grow.
-//   copy-loop DATABASE FOLDER TAG OTHER SECONDS
+//   copy-loop DATABASE FOLDER TAG OTHER SECONDS [PATH]
 int copyLoop(const QStringList &args)
 {
-    if (args.size() != 5)
+    if (args.size() != 5 && args.size() != 6)
+        return 2;
+    const std::vector<const harness::SavePath *> paths = sharedSavePaths(args.value(5));
+    if (paths.empty())
         return 2;
     harness::ProgramCopy copy(args[0]);
     if (!copy.connected())
@@ -78,7 +82,6 @@ int copyLoop(const QStringList &args)
     const QDeadlineTimer stop(args[4].toInt() * 1000);
     harness::report(QStringLiteral("ready"));
     Seen before;
-    const std::vector<const harness::SavePath *> paths = sharedSavePaths();
     for (int n = 0; !stop.hasExpired(); ++n) {
         const harness::SavePath *path = paths[size_t(n) % paths.size()];
         harness::saveAndReport(*path, context, n);
@@ -111,24 +114,27 @@ int runSeconds()
 class TwoCopiesTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void savesOfBothCopiesAreKept()
+    // Runs two copies on one new file through the shared save paths (or the one named) and
+    // checks what each reported against the file.
+    void runTwoCopies(int seconds, const QString &only)
     {
         TestEnvironment env;
         QVERIFY(env.createDatabase());
         const QString folder = env.folder();
         const QStringList tags = {QStringLiteral("copyA"), QStringLiteral("copyB")};
-        const int seconds = runSeconds();
 
         QProcess copies[2];
         harness::SaveReports reports[2];
         QElapsedTimer ran;
         ran.start();
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
+            QStringList args{env.databasePath(), folder, tags[i], tags[1 - i],
+                             QString::number(seconds)};
+            if (!only.isEmpty())
+                args << only;
             copies[i].start(orvtest::helperProgram(),
-                            orvtest::helperArguments(QStringLiteral("copy-loop"),
-                                                     {env.databasePath(), folder, tags[i],
-                                                      tags[1 - i], QString::number(seconds)}));
+                            orvtest::helperArguments(QStringLiteral("copy-loop"), args));
+        }
         // Both outputs read as they come, so that neither copy waits on a full pipe.
         const QDeadlineTimer limit((seconds + 60) * 1000);
         auto running = [&] {
@@ -169,12 +175,28 @@ private slots:
             const QString missing = harness::firstLost(db, context, reports[i].done, &checked);
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
         }
+        // Employees added by both copies at once each got a number of their own.
+        const QueryResult numbers =
+            db.query(QStringLiteral("select count(*), count(distinct F_code) from T_employee"));
+        QVERIFY(numbers.ok);
+        QCOMPARE(numbers.rows.integer(0, 1), numbers.rows.integer(0, 0));
         qInfo("two copies for %d s (ended after %lld ms): %lld saves reported done (%lld and "
               "%lld), all present (%lld checked) after %lld ms of checks; the slowest took %lld "
-              "and %lld ms",
+              "and %lld ms; %lld numbered employees",
               seconds, copiesMs, qlonglong(reports[0].done.size() + reports[1].done.size()),
               qlonglong(reports[0].done.size()), qlonglong(reports[1].done.size()), checked,
-              ran.elapsed() - copiesMs, reports[0].slowest, reports[1].slowest);
+              ran.elapsed() - copiesMs, reports[0].slowest, reports[1].slowest,
+              numbers.rows.integer(0, 0));
+    }
+
+private slots:
+    void savesOfBothCopiesAreKept() { runTwoCopies(runSeconds(), {}); }
+
+    // Both copies add employees with 自动生成编号 as fast as they can: each copy's next number is
+    // often the one the other has just taken.
+    void copiesAddingAtOnceGetDifferentNumbers()
+    {
+        runTwoCopies(2, QStringLiteral("numbered save"));
     }
 };
 

@@ -157,12 +157,12 @@ void GridPrintTest::printsTitlesHeaderFooterCellsAndSums()
          {"车辆维修记录列表", "第一车队", "打印日期：2009年03月31日", "车牌", "维修日期", "金额",
           "天数", "粤A12345", "2009-03-01", "￥1,234.50", "-￥5.25", "合计", "￥1,229.25"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-    // One group cell over both "维修|..." columns; the hidden column and the no-date value stay
-    // off the page.
+    // One group cell over both "维修|..." columns; the hidden column and the date column's
+    // no-date value stay off the page; the same text in the text column 维修说明 is printed.
     QCOMPARE(text.count(QStringLiteral("维修")), 4); // title, group, 维修日期, 维修说明
     QVERIFY(!text.contains(QStringLiteral("维修类型")));
     QVERIFY(!text.contains(QStringLiteral("保养")));
-    QVERIFY(!text.contains(QStringLiteral("1900-08-14")));
+    QCOMPARE(text.count(QStringLiteral("1900-08-14")), 1);
 }
 
 void GridPrintTest::fitModesWrapOrCutLongTexts()

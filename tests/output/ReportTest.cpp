@@ -225,7 +225,9 @@ void ReportTest::tableShowsGridTitlesAndTotals()
     QVERIFY(!html.contains(QStringLiteral("维修类型"))); // hidden
     QVERIFY(html.contains(QStringLiteral("<td align=\"right\">￥1,234.50</td>")));
     QVERIFY(html.contains(QStringLiteral("a&lt;b &amp; &quot;c&quot;")));
-    QVERIFY(!html.contains(QStringLiteral("1900-08-14")));
+    // The date column's no-date is blank; the text column 维修说明 shows the same text.
+    QCOMPARE(html.count(QStringLiteral("1900-08-14")), 1);
+    QVERIFY(html.contains(QStringLiteral("<td>1900-08-14</td>")));
     QVERIFY(html.contains(QStringLiteral("<b>合计</b>")));
     QVERIFY(html.contains(QStringLiteral("<b>￥1,229.25</b>")));
 

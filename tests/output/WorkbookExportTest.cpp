@@ -135,7 +135,8 @@ void WorkbookExportTest::writesTitlesCellsAndFormats()
     QCOMPARE(book.number("C2"), 39873.0);
     QCOMPARE(book.numberFormat("C2"), QStringLiteral("yyyy-mm-dd"));
     QVERIFY(!book.has("C3"));
-    QVERIFY(!book.has("F2")); // "1900-08-14" in a text column too
+    // A text column holds what it shows on screen, even a text like the no-date value.
+    QCOMPARE(book.text("F2"), QStringLiteral("1900-08-14"));
 
     // Numbers as numbers under their translated formats, also from a text field.
     QCOMPARE(book.kind("D2"), QStringLiteral("n"));

@@ -2,6 +2,7 @@
 
 #include "forms/EditorDialog.h"
 #include "forms/PictureSlot.h"
+#include "support/OperatorFixture.h"
 #include "support/TestMain.h"
 #include "support/program/ProgramFixture.h"
 #include "widgets/DatePicker.h"
@@ -40,6 +41,7 @@ private slots:
     void everyOperatorOpensTheList_data();
     void everyOperatorOpensTheList();
     void numbersChecksAndGeneratedNumbers();
+    void generatedNumbersContinueAnySeries();
     void savesEveryFieldAndThePhoto();
     void refusedSaveKeepsEveryInput();
 };
@@ -84,6 +86,8 @@ void EmployeeTest::leftEmployeesAndNoDates()
     addPerson(QStringLiteral("0001"), QStringLiteral("甲"),
               {{QStringLiteral("F_SRdate"), QStringLiteral("1900-08-14")},
                {QStringLiteral("F_RZdate"), QStringLiteral("2020-05-06")},
+               {QStringLiteral("F_LZdate"), QStringLiteral("1900-01-01")},
+               {QStringLiteral("F_memo1"), QStringLiteral("1900-01-01 入职")},
                {QStringLiteral("F_dept"), QStringLiteral("车队")}});
     addPerson(QStringLiteral("0002"), QStringLiteral("乙"), {{QStringLiteral("F_useFlag"), true}});
     EmployeeListWindow &list = f.open();
@@ -91,6 +95,11 @@ void EmployeeTest::leftEmployeesAndNoDates()
     QCOMPARE(list.grid()->cellText(0, list.grid()->columnIndex(u"F_SRdate")), QString());
     QCOMPARE(list.grid()->cellText(0, list.grid()->columnIndex(u"F_RZdate")),
              QStringLiteral("2020-05-06"));
+    // Only the stored no-date value is blank here; an early date and a memo show as stored.
+    QCOMPARE(list.grid()->cellText(0, list.grid()->columnIndex(u"F_LZdate")),
+             QStringLiteral("1900-01-01"));
+    QCOMPARE(list.grid()->cellText(0, list.grid()->columnIndex(u"F_memo1")),
+             QStringLiteral("1900-01-01 入职"));
     list.searchBar()->findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->setChecked(true);
     QCOMPARE(codes(list), (QStringList{"0001", "0002"}));
     QVERIFY(markedRed(list, 1));
@@ -112,10 +121,14 @@ void EmployeeTest::deleteAsksWithTheName()
     list.action(QStringLiteral("tbDel"))->trigger();
     QCOMPARE(f.env.platform().lastText(), QStringLiteral("真的要删除员工 \"O'Neil\" 的资料吗？"));
     QCOMPARE(count(Table), 1);
+    QCOMPARE(logCount(), 0);
     f.env.platform().answers.enqueue(Platform::Answer::Yes);
     list.action(QStringLiteral("tbDel"))->trigger();
     QCOMPARE(count(Table), 0);
     QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：0"));
+    QCOMPARE(orvtest::logEntries(),
+             (QList<QPair<QString, QString>>{
+                 {Globals::CurrentOperator, QStringLiteral("删除员工档案信息：0001 O'Neil！")}}));
 }
 
 void EmployeeTest::everyOperatorOpensTheList_data()
@@ -174,6 +187,39 @@ void EmployeeTest::numbersChecksAndGeneratedNumbers()
     QCOMPARE(f.list->rows()->fieldText(u"F_code"), QStringLiteral("E0013"));
     QCOMPARE(count(Table), 3);
     QCOMPARE(logCount(), logged);
+}
+
+// E001 has three counting digits, not four: the series goes on from them. A largest number
+// that does not end in digits cannot be continued; the box is then left open for typing.
+void EmployeeTest::generatedNumbersContinueAnySeries()
+{
+    EmployeeFixture f;
+    addPerson(QStringLiteral("E001"), QStringLiteral("甲"));
+    Globals::AutoCode = true;
+    f.open();
+    QVERIFY(f.inEditor(false, [&](EmployeeEditor &e) {
+        QCOMPARE(e.codeBox()->text(), QStringLiteral("E002"));
+        QVERIFY(hasReadOnlyLook(e.codeBox()));
+        setText(&e, "edtName", QStringLiteral("乙"));
+        e.okButton()->click();
+        QVERIFY(!e.isVisible());
+    }));
+    QVERIFY(f.env.platform().shown.isEmpty());
+    QCOMPARE(f.list->rows()->fieldText(u"F_code"), QStringLiteral("E002"));
+
+    addPerson(QStringLiteral("XYZ"), QStringLiteral("丙"));
+    QVERIFY(f.inEditor(false, [&](EmployeeEditor &e) {
+        QCOMPARE(f.env.platform().lastText(),
+                 QStringLiteral("编号“XYZ”的末尾不是数字，无法自动生成新编号！"));
+        QCOMPARE(e.codeBox()->text(), QString());
+        QVERIFY(!e.codeBox()->isReadOnly());
+        setText(&e, "edtCode", QStringLiteral("E010"));
+        setText(&e, "edtName", QStringLiteral("丁"));
+        e.okButton()->click();
+        QVERIFY(!e.isVisible());
+    }));
+    QCOMPARE(f.list->rows()->fieldText(u"F_code"), QStringLiteral("E010"));
+    QCOMPARE(count(Table), 4);
 }
 
 void EmployeeTest::savesEveryFieldAndThePhoto()

@@ -1,5 +1,6 @@
 #include "PartnerFixture.h"
 
+#include "db/NumberIndexes.h"
 #include "forms/EditorDialog.h"
 #include "support/TestMain.h"
 #include "widgets/ReadOnlyLook.h"
@@ -19,6 +20,10 @@ private slots:
     void changeKeepsTheNumber();
     void generatedNumbersSkipATakenOne_data() { everyKind(); }
     void generatedNumbersSkipATakenOne();
+    void generatedNumbersWidenPastNines_data() { everyKind(); }
+    void generatedNumbersWidenPastNines();
+    void changeNeverRenumbers_data() { everyKind(); }
+    void changeNeverRenumbers();
     void refusedSaveKeepsEveryInput_data() { everyKind(); }
     void refusedSaveKeepsEveryInput();
     void sendMailNeedsAnAddress();
@@ -130,6 +135,53 @@ void PartnerEditorTest::generatedNumbersSkipATakenOne()
                               QStringLiteral(" where F_name = '乙'")),
              QStringLiteral("0003"));
     QCOMPARE(count(f.kind.table), 3);
+}
+
+// Three units added after 9999 once all got 0000; now the series grows a place.
+void PartnerEditorTest::generatedNumbersWidenPastNines()
+{
+    QFETCH(QString, word);
+    PartnerFixture f(word);
+    addUnit(f.kind, QStringLiteral("9999"), QStringLiteral("甲"));
+    Globals::AutoCode = true;
+    f.open();
+    QVERIFY(f.inEditor(false, [&](PartnerEditor &e) {
+        e.continuousAdd()->setChecked(true);
+        for (const QString &name :
+             {QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")}) {
+            setText(&e, "edtName", name);
+            e.okButton()->click();
+        }
+        // "9999" still sorts last as text; the box skips the numbers already given.
+        QCOMPARE(e.codeBox()->text(), QStringLiteral("10003"));
+        QVERIFY(f.env.platform().shown.isEmpty());
+    }));
+    QCOMPARE(codes(*f.list), (QStringList{"10000", "10001", "10002", "9999"}));
+}
+
+// An older file holds two units numbered 0001; changing the second keeps its number, even with
+// generated numbers (it was once silently renumbered 0002).
+void PartnerEditorTest::changeNeverRenumbers()
+{
+    QFETCH(QString, word);
+    PartnerFixture f(word);
+    QVERIFY(dm().ExecSql(QStringLiteral("drop index ") + NumberIndexes::indexName(f.kind.table)));
+    addUnit(f.kind, QStringLiteral("0001"), QStringLiteral("甲"));
+    addUnit(f.kind, QStringLiteral("0001"), QStringLiteral("乙"));
+    Globals::AutoCode = true;
+    f.open();
+    for (const QString &name : {QStringLiteral("甲"), QStringLiteral("乙")}) {
+        QVERIFY(f.list->rows()->locate(u"F_name", name));
+        QVERIFY(f.inEditor(true, [&](PartnerEditor &e) {
+            setText(&e, "edtName", name + QStringLiteral("二"));
+            e.okButton()->click();
+            QVERIFY(!e.isVisible());
+        }));
+    }
+    QVERIFY(f.env.platform().shown.isEmpty());
+    QCOMPARE(dm().QueryString(QStringLiteral("select group_concat(F_code || F_name, ',') from ") +
+                              f.kind.table),
+             QStringLiteral("0001甲二,0001乙二"));
 }
 
 void PartnerEditorTest::refusedSaveKeepsEveryInput()

@@ -1,5 +1,6 @@
 #include "PartnerFixture.h"
 
+#include "support/OperatorFixture.h"
 #include "support/TestMain.h"
 #include "support/program/ProgramFixture.h"
 
@@ -104,10 +105,13 @@ void PartnerListTest::deleteAsksWithTheUnitName()
     list.action(QStringLiteral("tbDel"))->trigger();
     QCOMPARE(f.env.platform().lastText(), f.kind.deleteQuestion(QStringLiteral("O'Neil 修理")));
     QCOMPARE(count(f.kind.table), 2);
+    QVERIFY(orvtest::logEntries().isEmpty()); // declined: nothing deleted, nothing logged
     f.env.platform().answers.enqueue(Platform::Answer::Yes);
     list.action(QStringLiteral("tbDel"))->trigger();
     QCOMPARE(codes(list), QStringList{"0002"});
     QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：1"));
+    QCOMPARE(orvtest::logEntries().value(0).second,
+             QStringLiteral("删除") + f.kind.recordTitle + QStringLiteral("：0001 O'Neil 修理！"));
 
     // 修改 on an empty list is refused.
     f.env.platform().answers.enqueue(Platform::Answer::Yes);

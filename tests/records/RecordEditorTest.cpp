@@ -60,8 +60,8 @@ void clickAndType(NumberEdit *box, const QString &text)
 class RecordEditorTest : public QObject {
     Q_OBJECT
 private slots:
-    void typedPlateIsSavedWithoutAVehicle_data() { everyKind(); }
-    void typedPlateIsSavedWithoutAVehicle();
+    void typedPlateGetsItsVehicle_data() { everyKind(); }
+    void typedPlateGetsItsVehicle();
     void continuousAddSavesThreeRecords_data() { everyKind(); }
     void continuousAddSavesThreeRecords();
     void navigatorThenSaveChangesTheNextRecord_data() { everyKind(); }
@@ -84,28 +84,56 @@ private slots:
     void optionalDatesUseTheNoDateValue();
 };
 
-void RecordEditorTest::typedPlateIsSavedWithoutAVehicle()
+// The record belongs to the vehicle whose plate it carries, however the plate got there: typed
+// over nothing, retyped over a picked vehicle, retyped when changing, or naming no vehicle.
+void RecordEditorTest::typedPlateGetsItsVehicle()
 {
     QFETCH(QString, word);
     KindFixture f(word);
+    const auto vehicleOf = [](const char *plate) {
+        return qint64(
+            dm().QueryInt(SqlStatement(QStringLiteral("select F_ID from T_cars where F_code = :p"),
+                                       {{QStringLiteral("p"), QString::fromUtf8(plate)}})));
+    };
     f.open();
     QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
         QCOMPARE(e.windowTitle(), f.kind.recordTitle + QStringLiteral(" - 新增"));
+        e.continuousAdd()->setChecked(true);
         e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A1"));
         fillRequired(e);
         e.okButton()->click();
-        QVERIFY(!e.isVisible());
+        // The second one was picked as 浙A3, then its plate retyped.
+        e.VehicleId = vehicleOf("浙A3");
+        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A2"));
+        fillRequired(e);
+        e.okButton()->click();
     }));
-    QCOMPARE(count(f.kind), 1);
-    const qint64 id = f.list->rows()->fieldValue(u"F_ID").toLongLong();
-    QVERIFY(id > 0);
-    QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(), 0);
+    QCOMPARE(count(f.kind), 2);
+    const QueryResult saved = dm().db().query(QStringLiteral("select F_ID, F_mainID from ") +
+                                              f.kind.table + QStringLiteral(" order by F_ID"));
+    QCOMPARE(saved.rows.integer(0, 1), vehicleOf("浙A1"));
+    QCOMPARE(saved.rows.integer(1, 1), vehicleOf("浙A2"));
+    const qint64 id = saved.rows.integer(0, 0);
     QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_CPcode")).toString(),
              QStringLiteral("浙A1"));
-    // Listed: the typed plate is a vehicle in service; the list is on the new record.
-    QCOMPARE(f.list->rows()->fieldText(u"F_CPcode"), QStringLiteral("浙A1"));
     QCOMPARE(orvtest::logEntries().constLast().second,
              QStringLiteral("增加") + f.kind.recordTitle + QStringLiteral("！"));
+
+    // Changing the first record: its plate retyped to another vehicle's, then to no vehicle's.
+    const char *before = "浙A1";
+    for (const char *plate : {"浙A3", "无此车"}) {
+        QVERIFY(f.list->rows()->locate(u"F_ID", id));
+        QVERIFY(f.inEditor(true, [&](RecordEditor &e) {
+            QCOMPARE(e.VehicleId, vehicleOf(before));
+            e.input(RecordKinds::PlateControl)->setProperty("text", QString::fromUtf8(plate));
+            e.okButton()->click();
+            QVERIFY(!e.isVisible());
+        }));
+        QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(),
+                 vehicleOf(plate));
+        before = plate;
+    }
+    QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(), 0);
 }
 
 void RecordEditorTest::continuousAddSavesThreeRecords()

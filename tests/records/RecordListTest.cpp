@@ -4,6 +4,7 @@
 #include "forms/GroupPanel.h"
 #include "grids/DataGrid.h"
 #include "output/PrintPreviewDialog.h"
+#include "support/OperatorFixture.h"
 #include "support/TestMain.h"
 #include "support/program/ProgramFixture.h"
 #include "widgets/DatePicker.h"
@@ -157,10 +158,14 @@ void RecordListTest::keysActOnTheListOutsideTheSearchBox()
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(f.env.platform().lastText(), f.kind.deleteQuestion(QStringLiteral("浙A1")));
     QCOMPARE(list.rows()->rowCount(), 3);
+    const QString date = list.rows()->fieldText(f.kind.dateField);
     f.env.platform().answers.enqueue(Platform::Answer::Yes);
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(list.rows()->rowCount(), 2);
     QCOMPARE(dm().QueryInt(QStringLiteral("select count(*) from ") + f.kind.table), 2);
+    QCOMPARE(orvtest::logEntries().constLast().second, QStringLiteral("删除") + f.kind.recordTitle +
+                                                           QStringLiteral("：浙A1 ") + date +
+                                                           QStringLiteral("！"));
 }
 
 void RecordListTest::restrictedOperatorSeesOnlyTheirUnits()

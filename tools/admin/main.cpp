@@ -1,19 +1,23 @@
 // orvcars-admin: maintenance of database files from the command line.
 //
 //   init PATH                 a new encrypted database with schema and configuration rows
-//   upgrade PATH              adds missing tables, indexes and configuration rows
+//   upgrade PATH              adds missing tables, indexes and configuration rows, gives
+//                             records the vehicle of their plate; reports duplicate numbers
 //   demo PATH [--vehicles N] [--months M] [--seed S]
 //                             a new database filled with a demo fleet
 //   sql PATH STATEMENT        runs one statement; prints rows or the number of rows changed
 //   plan PATH STATEMENT       prints the engine's plan for the statement (after the dialect)
 //   compact PATH              compacts the file in place
-//   check PATH                runs the engine's integrity check
+//   check PATH                runs the engine's integrity check and reports records whose
+//                             vehicle disagrees with their plate and duplicate numbers
 //
 // Errors go to stderr with the engine's message, and the exit status is not zero.
 #include "app/Passwords.h"
 #include "db/DatabaseCreator.h"
 #include "db/DemoData.h"
+#include "db/NumberIndexes.h"
 #include "db/QueryPlan.h"
+#include "db/RecordVehicle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,9 +86,12 @@ int upgrade(const QString &path)
     Db db;
     QString error;
     SeedReport report;
-    if (!openDb(db, path, &error) || !creator().upgrade(db, &error, &report))
+    QStringList notes;
+    if (!openDb(db, path, &error) || !creator().upgrade(db, &error, &report, &notes))
         return fail(error);
     printReport(report);
+    for (const QString &note : std::as_const(notes))
+        out(note + u'\n');
     return Ok;
 }
 
@@ -201,6 +208,30 @@ int check(const QString &path)
     const QString result = db.integrityCheck();
     if (result != QLatin1String("ok"))
         return fail(result);
+    QList<RecordVehicle::Mismatch> mismatches;
+    if (!RecordVehicle::mismatches(db, &mismatches, &error))
+        return fail(error);
+    QList<NumberIndexes::Duplicate> duplicates;
+    for (const QString &table : NumberIndexes::tables())
+        if (!NumberIndexes::duplicates(db, table, &duplicates, &error))
+            return fail(error);
+    for (const RecordVehicle::Mismatch &m : std::as_const(mismatches))
+        out(QStringLiteral("%1 F_ID %2 plate \"%3\": F_mainID %4, the plate's vehicle %5\n")
+                .arg(m.table)
+                .arg(m.id)
+                .arg(m.plate)
+                .arg(m.mainId)
+                .arg(m.vehicleId));
+    for (const NumberIndexes::Duplicate &d : std::as_const(duplicates))
+        out(QStringLiteral("%1: number \"%2\" is held by %3 rows\n")
+                .arg(d.table, d.code)
+                .arg(d.rows));
+    if (!mismatches.isEmpty() || !duplicates.isEmpty())
+        return fail(
+            QStringLiteral("%1 records disagree with their plate, %2 numbers are held twice; "
+                           "upgrade repairs the records")
+                .arg(mismatches.size())
+                .arg(duplicates.size()));
     out(result + u'\n');
     return Ok;
 }
