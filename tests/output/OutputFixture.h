@@ -75,6 +75,34 @@ inline std::vector<GridColumn> repairColumns()
     return columns;
 }
 
+// Two vehicles in memory, the second current: a master data set beside the repairs.
+inline void sampleVehicles(DataSet &data)
+{
+    ResultSet rows(
+        {QStringLiteral("F_code"), QStringLiteral("F_pinPai"), QStringLiteral("F_BuyPrice")},
+        {QStringLiteral("TEXT"), QStringLiteral("TEXT"), QStringLiteral("REAL")});
+    const struct {
+        const char *plate, *brand;
+        double price;
+    } vehicles[] = {{"浙A1", "丰田", 100}, {"浙A2", "本田", 2000.5}};
+    for (const auto &vehicle : vehicles) {
+        const int row = rows.appendRow();
+        rows.setText(row, 0, QString::fromUtf8(vehicle.plate));
+        rows.setText(row, 1, QString::fromUtf8(vehicle.brand));
+        rows.setReal(row, 2, vehicle.price);
+    }
+    data.setRows(std::move(rows));
+    data.moveTo(1);
+}
+
+inline std::vector<GridColumn> vehicleColumns()
+{
+    return {column(QStringLiteral("F_code"), QStringLiteral("车牌")),
+            column(QStringLiteral("F_pinPai"), QStringLiteral("品牌")),
+            column(QStringLiteral("F_BuyPrice"), QStringLiteral("购买金额"),
+                   QStringLiteral("￥,0.00"))};
+}
+
 // The text of a PDF file through pdftotext, pages separated by form feeds; a null text when the
 // tool is missing.
 inline QString pdfText(const QString &path)
