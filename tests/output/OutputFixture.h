@@ -5,10 +5,9 @@
 #include "app/DataModule.h"
 #include "db/DataSet.h"
 #include "grids/GridColumn.h"
+#include "support/PdfText.h"
 #include "support/TestData.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <vector>
 
@@ -103,19 +102,6 @@ inline std::vector<GridColumn> vehicleColumns()
                    QStringLiteral("￥,0.00"))};
 }
 
-// The text of a PDF file through pdftotext, pages separated by form feeds; a null text when the
-// tool is missing.
-inline QString pdfText(const QString &path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using orvtest::pdfText;
 
 } // namespace outputtest
