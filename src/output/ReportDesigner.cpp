@@ -136,11 +136,14 @@ ReportDesigner::ReportDesigner(const QString &templateName, ReportData data, QWi
 void ReportDesigner::fillFields()
 {
     // Fields of the default set are named alone, those of the others after their set.
-    bool first = true;
-    for (const ReportDataSet &set : m_data.allSets()) {
+    QList<QTreeWidgetItem *> namedSets;
+    const std::vector<ReportDataSet> sets = m_data.allSets();
+    for (const ReportDataSet &set : sets) {
         auto *group = new QTreeWidgetItem(m_fields, {set.name, SetDescription});
-        const QString prefix = first ? QString() : set.name + u'.';
-        first = false;
+        const bool named = &set != &sets.front();
+        const QString prefix = named ? set.name + u'.' : QString();
+        if (named)
+            namedSets << group;
         QStringList fields;
         if (const DataSet *rows = set.rows()) {
             for (int i = 0; i < rows->columnCount(); ++i)
@@ -170,7 +173,10 @@ void ReportDesigner::fillFields()
     addCategory(ReportTemplate::CustomCategory, CustomEntries);
     addCategory(QStringLiteral("系统变量"), SystemEntries);
     addCategory(QStringLiteral("模板标记"), BlockEntries);
+    // The named sets' long lists stay folded until asked for.
     m_fields->expandAll();
+    for (QTreeWidgetItem *group : std::as_const(namedSets))
+        group->setExpanded(false);
 }
 
 void ReportDesigner::insertItem(QTreeWidgetItem *item)
