@@ -117,11 +117,6 @@ std::vector<QString> ReportTables::totals(const std::vector<GridColumn> &columns
     return totalsOf(columns, ColumnTexts(columns, data), data);
 }
 
-std::vector<GridColumn> ReportTables::shownColumns(const ReportData &data)
-{
-    return shownColumns(data.data, data.columns);
-}
-
 std::vector<GridColumn> ReportTables::shownColumns(const DataSet *data,
                                                    const std::vector<GridColumn> &columns)
 {
@@ -145,11 +140,6 @@ std::vector<GridColumn> ReportTables::shownColumns(const DataSet *data,
         shown.push_back(column);
     }
     return shown;
-}
-
-QString ReportTables::table(const ReportData &report, int rowLimit)
-{
-    return table(report.data, report.columns, rowLimit);
 }
 
 QString ReportTables::table(const DataSet *set, const std::vector<GridColumn> &gridColumns,
@@ -242,11 +232,6 @@ QString ReportTables::table(const DataSet *set, const std::vector<GridColumn> &g
     }
     html += QStringLiteral("</tbody>\n</table>\n");
     return html;
-}
-
-QString ReportTables::cards(const ReportData &report, int rowLimit)
-{
-    return cards(report.data, report.columns, rowLimit);
 }
 
 QString ReportTables::cards(const DataSet *data, const std::vector<GridColumn> &columns,

@@ -244,7 +244,7 @@ void ReportTest::includesSharedParts()
 void ReportTest::tableShowsGridTitlesAndTotals()
 {
     Repairs repairs;
-    const QString html = ReportTables::table(ReportData{&repairs.data, repairColumns(), nullptr});
+    const QString html = ReportTables::table(&repairs.data, repairColumns());
     QVERIFY(html.contains(QStringLiteral("colspan=\"2\">维修</th>")));
     QVERIFY(html.contains(QStringLiteral(">金额</th>")));
     QVERIFY(html.contains(QStringLiteral("rowspan=\"2\">车牌</th>")));
@@ -256,7 +256,7 @@ void ReportTest::tableShowsGridTitlesAndTotals()
     QVERIFY(html.contains(QStringLiteral("<b>￥1,229.25</b>")));
 
     // Without grid columns: every field under its name, no totals.
-    const QString plain = ReportTables::table(ReportData{&repairs.data, {}, nullptr});
+    const QString plain = ReportTables::table(&repairs.data, {});
     QVERIFY(plain.contains(QStringLiteral(">F_WXtype</th>")));
     QVERIFY(plain.contains(QStringLiteral("<td align=\"right\">1234.5</td>")));
     QVERIFY(!plain.contains(QStringLiteral("合计")));
