@@ -104,7 +104,7 @@ void BM_Report(benchmark::State &state)
     int pages = 0;
     for (auto _ : state) {
         const ReportData report{&data, shown, nullptr};
-        ReportPages printed(ReportTemplate::renderParts(source, report), report);
+        ReportPages printed(ReportTemplate::renderParts(source, report));
         pages = printed.pageCount();
         QImage page(1240, 1754, QImage::Format_RGB32);
         QPainter painter(&page);

@@ -1,5 +1,6 @@
-// The report template filler over any template, with the shipped templates to include: it must
-// not fail, and no value of the data reaches the page unescaped.
+// The report template filler over any template, with the shipped templates to include and named
+// data sets beside the default one (one read on demand): it must not fail, and no value of the
+// data reaches the page unescaped.
 #include "FuzzInput.h"
 #include "app/AppPaths.h"
 #include "db/DataSet.h"
@@ -41,6 +42,16 @@ const ReportData &reportData()
         price.footerType = GridColumn::Footer::Sum;
         data.data = &rows;
         data.columns = {plate, price};
+        // A master of one row with a current row, and a set read when named, without columns.
+        static DataSet master;
+        ResultSet one({QStringLiteral("F_code"), QStringLiteral("F_BuyPrice")},
+                      {QStringLiteral("TEXT"), QStringLiteral("REAL")});
+        one.setText(one.appendRow(), 0, QStringLiteral("浙A1") + Marker);
+        one.setReal(0, 1, 5.5);
+        master.setRows(std::move(one));
+        data.sets.push_back({QStringLiteral("frxMain"), &master, {plate}, {}});
+        data.sets.push_back({QStringLiteral("frxDetail1"), nullptr, {}, [] { return &rows; }});
+        data.sets.push_back({QStringLiteral("frxNone"), nullptr, {}, [] { return nullptr; }});
     }
     return data;
 }

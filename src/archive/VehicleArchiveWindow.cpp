@@ -1,5 +1,6 @@
 #include "VehicleArchiveWindow.h"
 
+#include "ArchiveReport.h"
 #include "RecordPages.h"
 #include "VehicleArchiveQuery.h"
 
@@ -11,6 +12,7 @@
 #include "forms/DetailPages.h"
 #include "forms/GroupPanel.h"
 #include "grids/DataGrid.h"
+#include "output/PrintReport.h"
 #include "records/RecordEditor.h"
 #include "records/RecordGridColumns.h"
 #include "vehicles/VehicleEditor.h"
@@ -38,7 +40,6 @@ VehicleArchiveWindow::VehicleArchiveWindow(QWidget *parent)
     setTools({Tools::New, Tools::Edit, Tools::Delete, Tools::Separator, Tools::First, Tools::Prior,
               Tools::Next, Tools::Last, Tools::Separator, Tools::Print, Tools::Design,
               Tools::Export, Tools::Separator, Tools::Exit});
-    setReport(QStringLiteral("frCarMan"));
     setExportTitle(ExportTitle);
     setCountLabel(CountLabel);
     setFilterBar(buildSearchBar());
@@ -55,6 +56,8 @@ VehicleArchiveWindow::VehicleArchiveWindow(QWidget *parent)
         connect(action(tool.objectName), &QAction::triggered, this, handler);
     };
     on(Tools::Delete, &VehicleArchiveWindow::tbDelClick);
+    on(Tools::Print, &VehicleArchiveWindow::tbPrintClick);
+    on(Tools::Design, &VehicleArchiveWindow::tbsetClick);
     setEditor([](QWidget *parent) { return new VehicleEditor(parent); });
     connect(m_details, &DetailPages::newRequested, this,
             [this](int page) { openRecordEditor(page, false); });
@@ -191,6 +194,24 @@ void VehicleArchiveWindow::tbDelClick()
         return;
     dm().WriteLog(logEntry);
     dm().Requery(*rows());
+}
+
+void VehicleArchiveWindow::tbPrintClick()
+{
+    PrintReport(ArchiveReport::TemplateName, ArchiveReport::data(grid(), m_details, this), this);
+}
+
+void VehicleArchiveWindow::tbsetClick()
+{
+    DesignReport(ArchiveReport::TemplateName, ArchiveReport::data(grid(), m_details, this), this);
+}
+
+QString VehicleArchiveWindow::reportValue(const QString &name)
+{
+    // The report's caption names the record page it prints.
+    if (name == QLatin1String("memoCaption") && m_details->currentPage() >= 0)
+        return m_details->item(m_details->currentPage());
+    return ListWindow::reportValue(name);
 }
 
 void VehicleArchiveWindow::openRecordEditor(int page, bool change)

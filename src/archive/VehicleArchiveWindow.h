@@ -31,6 +31,12 @@ public:
     void tbDelClick();
     // 高级查找...: down asks the query dialog for a statement, up returns to the filters.
     void SpeedButton1Click(bool down);
+    // 打印 and 设置: the template "frCarMan" over the archive's data sets (ArchiveReport).
+    void tbPrintClick();
+    void tbsetClick();
+
+    // "memoCaption": the record page on show.
+    QString reportValue(const QString &name) override;
 
 protected:
     void firstShow() override;

@@ -130,6 +130,19 @@ DataSet *DetailPages::rows(int page)
     return &p.rows;
 }
 
+DataSet *DetailPages::readRows(int page)
+{
+    Page &p = *m_pages.at(std::size_t(page));
+    if (!p.open || !p.read || p.boundId != masterId())
+        open(page);
+    return &p.rows;
+}
+
+QString DetailPages::item(int page) const
+{
+    return m_pages.at(std::size_t(page))->setup.item;
+}
+
 bool DetailPages::isOpen(int page) const
 {
     return m_pages.at(std::size_t(page))->open;

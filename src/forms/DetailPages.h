@@ -54,7 +54,11 @@ public:
     DataGrid *grid(int page) const;
     // The page's rows, read again first when the page is open and behind the master.
     DataSet *rows(int page);
+    // The page's rows for the master's current row, the page opened and read first when it is
+    // closed or behind: what a report that names the page prints, whichever page is shown.
+    DataSet *readRows(int page);
     bool isOpen(int page) const;
+    QString item(int page) const;
 
     QListWidget *pageList() const { return ListView1; }
     QAction *action(const QString &objectName) const;

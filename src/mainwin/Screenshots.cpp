@@ -10,6 +10,7 @@
 #include "app/ScriptedPlatform.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
+#include "archive/VehicleArchiveWindow.h"
 #include "db/DataSet.h"
 #include "db/PartnerKinds.h"
 #include "partners/EmployeeEditor.h"
@@ -223,6 +224,24 @@ std::vector<DialogShot> makeDialogShots()
              viewer.ShowPicture(QString());
          }},
     };
+    // The archive's printout and its template in the designer: the vehicle with the most repairs
+    // and its repair page.
+    auto inArchive = [](QWidget *main, void (VehicleArchiveWindow::*act)()) {
+        VehicleArchiveWindow archive(main);
+        archive.show();
+        settle();
+        const int busiest =
+            dm().QueryInt(QStringLiteral("select F_mainID from T_WXrec group by F_mainID "
+                                         "order by count(*) desc, F_mainID limit 1"));
+        archive.rows()->locate(u"F_ID", busiest);
+        (archive.*act)();
+    };
+    shots.push_back({"archive-print-preview", [inArchive](QWidget *main) {
+                         inArchive(main, &VehicleArchiveWindow::tbPrintClick);
+                     }});
+    shots.push_back({"archive-report-designer", [inArchive](QWidget *main) {
+                         inArchive(main, &VehicleArchiveWindow::tbsetClick);
+                     }});
     // Each record kind's editor on the last record of its kind.
     for (const RecordKind &kind : RecordKinds::all()) {
         static QList<QByteArray> names;

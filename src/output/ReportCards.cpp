@@ -23,20 +23,22 @@ QString label(const GridColumn &column)
 }
 } // namespace
 
-ReportCards::ReportCards(const std::vector<GridColumn> &columns, const DataSet &data, double width)
-    : m_columns(columns), m_texts(columns, data), m_width(width)
+ReportCards::ReportCards(const std::vector<GridColumn> &columns, const DataSet &data, double width,
+                         int onlyRow)
+    : m_columns(columns), m_texts(columns, data), m_width(width), m_onlyRow(onlyRow)
 {
     m_font = PrintFonts::font(9);
     m_boldFont = PrintFonts::font(9, true);
     const QFontMetricsF metrics(m_font);
     m_textLine = metrics.height();
     const int lines = (int(columns.size()) + PairsPerLine - 1) / PairsPerLine;
-    m_heights.resize(std::size_t(data.rowCount()));
-    for (int row = 0; row < data.rowCount(); ++row) {
-        double height = m_textLine + 2 * PaddingY; // the record's number
+    const int cards = onlyRow < 0 ? data.rowCount() : (onlyRow < data.rowCount() ? 1 : 0);
+    m_heights.resize(std::size_t(cards));
+    for (int card = 0; card < cards; ++card) {
+        double height = m_onlyRow < 0 ? m_textLine + 2 * PaddingY : 0; // the record's number
         for (int line = 0; line < lines; ++line)
-            height += lineHeight(row, line, metrics);
-        m_heights[std::size_t(row)] = float(height);
+            height += lineHeight(dataRow(card), line, metrics);
+        m_heights[std::size_t(card)] = float(height);
     }
 }
 
@@ -69,19 +71,22 @@ double ReportCards::lineHeight(int row, int line, const QFontMetricsF &metrics) 
     return height + 2 * PaddingY;
 }
 
-double ReportCards::paint(QPainter &painter, double y, int row) const
+double ReportCards::paint(QPainter &painter, double y, int card) const
 {
     painter.save();
     painter.setPen(QPen(Qt::black, LineWidth));
     const QFontMetricsF metrics(m_font);
-    const double head = m_textLine + 2 * PaddingY;
-    QRectF rect(0, y, m_width, head);
-    painter.fillRect(rect, LabelColour);
-    painter.drawRect(rect);
-    painter.setFont(m_boldFont);
-    painter.drawText(rect.adjusted(PaddingX, PaddingY, -PaddingX, -PaddingY),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(row + 1));
-    y += head;
+    const int row = dataRow(card);
+    if (m_onlyRow < 0) {
+        const double head = m_textLine + 2 * PaddingY;
+        QRectF rect(0, y, m_width, head);
+        painter.fillRect(rect, LabelColour);
+        painter.drawRect(rect);
+        painter.setFont(m_boldFont);
+        painter.drawText(rect.adjusted(PaddingX, PaddingY, -PaddingX, -PaddingY),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(row + 1));
+        y += head;
+    }
 
     painter.setFont(m_font);
     const int lines = (int(m_columns.size()) + PairsPerLine - 1) / PairsPerLine;

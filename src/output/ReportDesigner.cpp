@@ -43,10 +43,16 @@ const Entry SystemEntries[] = {{"title", "模板标题（<title>）", nullptr},
                                {"CompanyName", "公司名称", nullptr},
                                {"RowCount", "记录数", nullptr},
                                {"RowNo", "行号（在行块内）", nullptr}};
-const Entry BlockEntries[] = {{"#rows", "行块：每条记录重复一次", "{{#rows}}\n{{/rows}}"},
-                              {"table", "表格：全部显示字段及合计", "{{table}}"},
-                              {"cards", "卡片：每条记录一组字段", "{{cards}}"},
-                              {">_standard", "标准报表主体", "{{>_standard}}"}};
+const Entry BlockEntries[] = {
+    {"#rows", "行块：每条记录重复一次", "{{#rows}}\n{{/rows}}"},
+    {"#rows:数据集名", "指定数据集的行块", "{{#rows:数据集名}}\n{{/rows}}"},
+    {"table", "表格：全部显示字段及合计", "{{table}}"},
+    {"table:数据集名", "指定数据集的表格", "{{table:数据集名}}"},
+    {"cards", "卡片：每条记录一组字段", "{{cards}}"},
+    {"card:数据集名", "卡片：数据集的当前记录（主记录）", "{{card:数据集名}}"},
+    {"RowCount:数据集名", "数据集的记录数", "{{RowCount:数据集名}}"},
+    {">_standard", "标准报表主体", "{{>_standard}}"}};
+const QString SetDescription = QStringLiteral("数据集");
 
 QTreeWidgetItem *addEntry(QTreeWidgetItem *parent, const QString &name, const QString &description,
                           const QString &insert)
@@ -129,17 +135,30 @@ ReportDesigner::ReportDesigner(const QString &templateName, ReportData data, QWi
 
 void ReportDesigner::fillFields()
 {
-    auto *fields = new QTreeWidgetItem(m_fields, {QStringLiteral("数据集 frxDM")});
-    if (m_data.data) {
-        const ResultSet &rows = m_data.data->rows();
-        for (int i = 0; i < rows.columnCount(); ++i) {
-            const QString field = rows.columnName(i);
+    // Fields of the default set are named alone, those of the others after their set.
+    QList<QTreeWidgetItem *> namedSets;
+    const std::vector<ReportDataSet> sets = m_data.allSets();
+    for (const ReportDataSet &set : sets) {
+        auto *group = new QTreeWidgetItem(m_fields, {set.name, SetDescription});
+        const bool named = &set != &sets.front();
+        const QString prefix = named ? set.name + u'.' : QString();
+        if (named)
+            namedSets << group;
+        QStringList fields;
+        if (const DataSet *rows = set.rows()) {
+            for (int i = 0; i < rows->columnCount(); ++i)
+                fields << rows->rows().columnName(i);
+        } else {
+            for (const GridColumn &column : set.columns)
+                fields << column.fieldName;
+        }
+        for (const QString &field : std::as_const(fields)) {
             QString title;
-            for (const GridColumn &column : m_data.columns) {
+            for (const GridColumn &column : set.columns) {
                 if (column.fieldName.compare(field, Qt::CaseInsensitive) == 0)
                     title = column.title;
             }
-            addEntry(fields, field, title, QStringLiteral("{{%1}}").arg(field));
+            addEntry(group, field, title, QStringLiteral("{{%1%2}}").arg(prefix, field));
         }
     }
     auto addCategory = [this](const QString &caption, const auto &entries) {
@@ -154,7 +173,10 @@ void ReportDesigner::fillFields()
     addCategory(ReportTemplate::CustomCategory, CustomEntries);
     addCategory(QStringLiteral("系统变量"), SystemEntries);
     addCategory(QStringLiteral("模板标记"), BlockEntries);
+    // The named sets' long lists stay folded until asked for.
     m_fields->expandAll();
+    for (QTreeWidgetItem *group : std::as_const(namedSets))
+        group->setExpanded(false);
 }
 
 void ReportDesigner::insertItem(QTreeWidgetItem *item)
@@ -186,7 +208,7 @@ void ReportDesigner::updatePreview()
 
 void ReportDesigner::showPrintPreview()
 {
-    ReportPages pages(ReportTemplate::renderParts(source(), m_data), m_data);
+    ReportPages pages(ReportTemplate::renderParts(source(), m_data));
     const QString title = ReportTemplate::title(source());
     PrintPreviewDialog::preview(pages, title.isEmpty() ? m_name : title, this);
 }

@@ -9,10 +9,11 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The report designer: the template's source, the fields of the data set, the variables (the
-// category " 自定义变量" with sCurKHname, memoDate and memoCaption) and the template tags, a live
-// preview of the expanded template over the first rows, a full print preview, and saving back to
-// Qr/<name>.html. Double-clicking a field or variable inserts its placeholder at the cursor.
+// The report designer: the template's source, the fields of each data set offered (grouped by
+// the set's name), the variables (the category " 自定义变量" with sCurKHname, memoDate and
+// memoCaption) and the template tags, a live preview of the expanded template over the first
+// rows, a full print preview, and saving back to Qr/<name>.html. Double-clicking a field or
+// variable inserts its placeholder at the cursor.
 class ReportDesigner : public QDialog {
     Q_OBJECT
 public:

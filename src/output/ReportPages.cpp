@@ -29,6 +29,9 @@ bool showsNothing(const QString &html, const QTextDocument &document)
 struct ReportPages::Block {
     ReportTemplate::Part::Kind kind;
     QString html;
+    const DataSet *data = nullptr;
+    std::vector<GridColumn> columns; // the tables and cards keep a reference
+    int onlyRow = -1;
     std::unique_ptr<QTextDocument> document;
     bool paginated = false; // HTML taller than a page: on pages of its own
     std::unique_ptr<GridTable> table;
@@ -45,13 +48,12 @@ struct ReportPages::Piece {
     int htmlPage = -1;   // the page of a paginated HTML part
 };
 
-ReportPages::ReportPages(std::vector<ReportTemplate::Part> parts, ReportData data)
-    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_data(std::move(data))
+ReportPages::ReportPages(std::vector<ReportTemplate::Part> parts)
+    : m_layoutDevice(1, 1, QImage::Format_RGB32)
 {
     const int dotsPerMeter = qRound(DotsPerInch / 0.0254);
     m_layoutDevice.setDotsPerMeterX(dotsPerMeter);
     m_layoutDevice.setDotsPerMeterY(dotsPerMeter);
-    m_shownColumns = ReportTables::shownColumns(m_data);
 
     bool landscape = false;
     for (ReportTemplate::Part &part : parts) {
@@ -70,8 +72,12 @@ ReportPages::ReportPages(std::vector<ReportTemplate::Part> parts, ReportData dat
             if (showsNothing(part.html, document))
                 continue;
             block->html = std::move(part.html);
-        } else if (!m_data.data || m_shownColumns.empty()) {
+        } else if (!part.data || part.columns.empty()) {
             continue;
+        } else {
+            block->data = part.data;
+            block->columns = std::move(part.columns);
+            block->onlyRow = part.onlyRow;
         }
         m_blocks.push_back(std::move(block));
     }
@@ -79,10 +85,7 @@ ReportPages::ReportPages(std::vector<ReportTemplate::Part> parts, ReportData dat
         setOrientation(QPageLayout::Landscape);
 }
 
-ReportPages::ReportPages(const QString &html)
-    : ReportPages({{ReportTemplate::Part::Html, html}}, ReportData{})
-{
-}
+ReportPages::ReportPages(const QString &html) : ReportPages({{ReportTemplate::Part::Html, html}}) {}
 
 ReportPages::~ReportPages() = default;
 
@@ -155,10 +158,10 @@ void ReportPages::layout()
             options.fitMode = GridTable::FitStretchRows;
             options.titleColour = TitleColour;
             options.footerColour = TitleColour;
-            for (const QString &total : ReportTables::totals(m_shownColumns, *m_data.data))
+            for (const QString &total : ReportTables::totals(block.columns, *block.data))
                 options.footerTexts << total;
             options.footerTextsGiven = true;
-            block.table = std::make_unique<GridTable>(m_shownColumns, *m_data.data, width, options);
+            block.table = std::make_unique<GridTable>(block.columns, *block.data, width, options);
             GridTable &table = *block.table;
             const double titles = table.titlesHeight();
             table.limitRowHeight(height - titles);
@@ -196,7 +199,8 @@ void ReportPages::layout()
             break;
         }
         case ReportTemplate::Part::Cards: {
-            block.cards = std::make_unique<ReportCards>(m_shownColumns, *m_data.data, width);
+            block.cards =
+                std::make_unique<ReportCards>(block.columns, *block.data, width, block.onlyRow);
             const ReportCards &cards = *block.cards;
             for (int row = 0; row < cards.rowCount(); ++row) {
                 const double needed = std::min(cards.height(row), height);

@@ -1,6 +1,5 @@
 #pragma once
 #include "PrintPages.h"
-#include "ReportData.h"
 #include "ReportTemplate.h"
 
 #include <QImage>
@@ -13,9 +12,10 @@ class QTextDocument;
 // (GridTable, titles repeated on every page, totals after the last row) and cards (ReportCards)
 // laid out natively, one after the other down the pages; every page gets "第 n 页 共 m 页" at its
 // foot. A template asks for landscape paper with <meta name="orientation" content="landscape">.
+// The data sets the parts show must outlive the pages.
 class ReportPages : public PrintPages {
 public:
-    ReportPages(std::vector<ReportTemplate::Part> parts, ReportData data);
+    explicit ReportPages(std::vector<ReportTemplate::Part> parts);
     explicit ReportPages(const QString &html); // HTML alone
     ~ReportPages() override;
 
@@ -37,8 +37,6 @@ private:
     double bodyHeight() const;
 
     QImage m_layoutDevice; // gives the documents the print resolution
-    ReportData m_data;
-    std::vector<GridColumn> m_shownColumns;
     std::vector<std::unique_ptr<Block>> m_blocks;
     std::vector<Piece> m_pieces;
     std::vector<int> m_firstPiece; // per page, then the piece count

@@ -3,6 +3,8 @@
 #include "ColumnTexts.h"
 #include "db/DataSet.h"
 
+#include <numeric>
+
 namespace {
 
 const QString TotalCaption = QStringLiteral("合计");
@@ -63,6 +65,43 @@ int shownRows(const DataSet &data, int rowLimit)
     return rowLimit >= 0 ? std::min(rowLimit, data.rowCount()) : data.rowCount();
 }
 
+// Each row as a table of title/value pairs, headed by its number when numbered; two pairs to a
+// line keep wide records on little paper.
+QString cardsHtml(const DataSet *data, const std::vector<GridColumn> &gridColumns,
+                  const std::vector<int> &rows, bool numbered)
+{
+    const std::vector<GridColumn> columns = ReportTables::shownColumns(data, gridColumns);
+    if (columns.empty())
+        return {};
+    const ColumnTexts texts(columns, *data);
+    QString html;
+    const QString label = QStringLiteral("<td width=\"15%\" bgcolor=\"%1\">").arg(HeaderColour);
+    for (const int row : rows) {
+        html += TableStart;
+        if (numbered)
+            html += QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"%1\"><b>%2</b></td></tr>\n")
+                        .arg(HeaderColour)
+                        .arg(row + 1);
+        for (std::size_t i = 0; i < columns.size(); i += 2) {
+            html += QStringLiteral("<tr>");
+            for (std::size_t j = i; j < i + 2; ++j) {
+                if (j < columns.size()) {
+                    QString title = columns[j].title;
+                    title.replace(u'|', u' ');
+                    html += label + ReportTables::escape(title) +
+                            QStringLiteral("</td><td width=\"35%\">") +
+                            ReportTables::escape(texts.cell(row, int(j))) + QStringLiteral("</td>");
+                } else {
+                    html += label + QStringLiteral("</td><td width=\"35%\"></td>");
+                }
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n<p></p>\n");
+    }
+    return html;
+}
+
 } // namespace
 
 QString ReportTables::escape(const QString &text)
@@ -78,19 +117,20 @@ std::vector<QString> ReportTables::totals(const std::vector<GridColumn> &columns
     return totalsOf(columns, ColumnTexts(columns, data), data);
 }
 
-std::vector<GridColumn> ReportTables::shownColumns(const ReportData &data)
+std::vector<GridColumn> ReportTables::shownColumns(const DataSet *data,
+                                                   const std::vector<GridColumn> &columns)
 {
     std::vector<GridColumn> shown;
-    if (!data.columns.empty()) {
-        for (const GridColumn &column : data.columns) {
+    if (!columns.empty()) {
+        for (const GridColumn &column : columns) {
             if (column.visible)
                 shown.push_back(column);
         }
         return shown;
     }
-    if (!data.data)
+    if (!data)
         return shown;
-    const ResultSet &rows = data.data->rows();
+    const ResultSet &rows = data->rows();
     for (int i = 0; i < rows.columnCount(); ++i) {
         GridColumn column;
         column.fieldName = rows.columnName(i);
@@ -102,12 +142,13 @@ std::vector<GridColumn> ReportTables::shownColumns(const ReportData &data)
     return shown;
 }
 
-QString ReportTables::table(const ReportData &report, int rowLimit)
+QString ReportTables::table(const DataSet *set, const std::vector<GridColumn> &gridColumns,
+                            int rowLimit)
 {
-    const std::vector<GridColumn> columns = shownColumns(report);
-    if (columns.empty() || !report.data)
+    const std::vector<GridColumn> columns = shownColumns(set, gridColumns);
+    if (columns.empty() || !set)
         return {};
-    const DataSet &data = *report.data;
+    const DataSet &data = *set;
 
     double totalWidth = 0;
     for (const GridColumn &column : columns)
@@ -193,38 +234,19 @@ QString ReportTables::table(const ReportData &report, int rowLimit)
     return html;
 }
 
-QString ReportTables::cards(const ReportData &report, int rowLimit)
+QString ReportTables::cards(const DataSet *data, const std::vector<GridColumn> &columns,
+                            int rowLimit)
 {
-    const std::vector<GridColumn> columns = shownColumns(report);
-    if (columns.empty() || !report.data)
+    if (!data)
         return {};
-    const DataSet &data = *report.data;
-    const ColumnTexts texts(columns, data);
+    std::vector<int> rows(std::size_t(shownRows(*data, rowLimit)));
+    std::iota(rows.begin(), rows.end(), 0);
+    return cardsHtml(data, columns, rows, true);
+}
 
-    // Two title/value pairs to a line keep wide records on little paper.
-    QString html;
-    const QString label = QStringLiteral("<td width=\"15%\" bgcolor=\"%1\">").arg(HeaderColour);
-    const int rows = shownRows(data, rowLimit);
-    for (int row = 0; row < rows; ++row) {
-        html += TableStart;
-        html += QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"%1\"><b>%2</b></td></tr>\n")
-                    .arg(HeaderColour)
-                    .arg(row + 1);
-        for (std::size_t i = 0; i < columns.size(); i += 2) {
-            html += QStringLiteral("<tr>");
-            for (std::size_t j = i; j < i + 2; ++j) {
-                if (j < columns.size()) {
-                    QString title = columns[j].title;
-                    title.replace(u'|', u' ');
-                    html += label + escape(title) + QStringLiteral("</td><td width=\"35%\">") +
-                            escape(texts.cell(row, int(j))) + QStringLiteral("</td>");
-                } else {
-                    html += label + QStringLiteral("</td><td width=\"35%\"></td>");
-                }
-            }
-            html += QStringLiteral("</tr>\n");
-        }
-        html += QStringLiteral("</table>\n<p></p>\n");
-    }
-    return html;
+QString ReportTables::card(const DataSet *data, const std::vector<GridColumn> &columns, int row)
+{
+    if (!data || row < 0 || row >= data->rowCount())
+        return {};
+    return cardsHtml(data, columns, {row}, false);
 }

@@ -7,25 +7,35 @@
 
 // The report templates: HTML files Qr/<name>.html with placeholders in double braces.
 //
+// A report has a default data set (the window's list, also called "frxDM") and may be offered
+// more by name (the vehicle archive's "frxMain" and "frxDetail1" ... "frxDetail11"). NAME below
+// is such a name; the forms without it take the default set.
+//
 //   {{memoDate}} {{sCurKHname}} {{memoCaption}}   the calling window's variables
 //   {{title}}                 the text of the template's <title>
 //   {{PrintDate}}             today as "yyyy年MM月dd日"
-//   {{CompanyName}} {{RowCount}}
+//   {{CompanyName}}
+//   {{RowCount}} {{RowCount:NAME}}   the number of rows
 //   {{#rows}} ... {{/rows}}   repeated for every row of the data set, in its order (a block
-//                             inside a block is part of the row: blocks do not nest)
-//   {{F_field}}               a field: in a row block of that row, elsewhere of the current row;
-//                             in the column's display format when the report has grid columns
+//   {{#rows:NAME}} ... {{/rows}}     inside a block is part of the row: blocks do not nest)
+//   {{F_field}}               a field: in a row block of that row when the block's data set has
+//                             the field, otherwise of the default set's current row; in the
+//                             column's display format when the set has grid columns
+//   {{NAME.F_field}}          a field of that set: of the row in a row block over it, elsewhere
+//                             of its current row (the master record of a master/detail report)
 //   {{F_field|￥,0.00}}        a field in the display format given
 //   {{RowNo}}                 the row's number in a row block, from 1
-//   {{sum:F_field}}           the sum of a field over all rows (also with "|format")
-//   {{table}}                 the visible columns as a table: grid titles ("group|title" as two
+//   {{sum:F_field}} {{sum:NAME.F_field}}   the sum of a field over all rows (also with "|format")
+//   {{table}} {{table:NAME}}  the visible columns as a table: grid titles ("group|title" as two
 //                             title rows), the rows, and a totals row (the grid's footers, or
 //                             sums of the money columns)
-//   {{cards}}                 every row as a block of title/value pairs (wide records)
+//   {{cards}} {{cards:NAME}}  every row as a block of title/value pairs (wide records)
+//   {{card}} {{card:NAME}}    the current row alone as such a block (the master record)
 //   {{>name}}                 the template Qr/name.html inserted here
 //
-// Values are HTML-escaped. A name that is neither a field nor answered gives an empty text, and
-// sCurKHname falls back to the company name. Unknown tags and unbalanced blocks never fail.
+// A data set is read only when the template names it. Values are HTML-escaped. A name that is
+// neither a field nor answered gives an empty text, as does an unknown data set, and sCurKHname
+// falls back to the company name. Unknown tags and unbalanced blocks never fail.
 namespace ReportTemplate {
 
 // The variables the designer offers under " 自定义变量".
@@ -36,12 +46,16 @@ inline const QString CustomCategory = QStringLiteral(" 自定义变量");
 // many rows (the designer's live preview).
 QString render(const QString &source, const ReportData &data, int rowLimit = -1);
 
-// The expanded template for printing: HTML parts, with {{table}} and {{cards}} (outside row
-// blocks) left as parts of their own that ReportPages lays out natively, so a report of many
-// thousand rows paginates in moments. Such a tag should stand outside other HTML tables.
+// The expanded template for printing: HTML parts, with {{table}}, {{cards}} and {{card}}
+// (outside row blocks) left as parts of their own that ReportPages lays out natively, so a
+// report of many thousand rows paginates in moments. Such a tag should stand outside other HTML
+// tables.
 struct Part {
     enum Kind { Html, Table, Cards } kind;
     QString html;
+    const DataSet *data = nullptr;   // Table, Cards: the rows
+    std::vector<GridColumn> columns; // the columns shown
+    int onlyRow = -1;                // Cards: that row alone, unnumbered ({{card}})
 };
 std::vector<Part> renderParts(const QString &source, const ReportData &data);
 

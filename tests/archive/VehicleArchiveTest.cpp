@@ -6,8 +6,11 @@
 #include "forms/GroupPanel.h"
 #include "grids/DataGrid.h"
 #include "grids/GridModel.h"
+#include "output/PrintPages.h"
+#include "output/PrintPreviewDialog.h"
 #include "records/RecordEditor.h"
 #include "support/OperatorFixture.h"
+#include "support/PdfText.h"
 #include "support/TestMain.h"
 #include "vehicles/VehicleEditor.h"
 #include "widgets/NumberEdit.h"
@@ -24,8 +27,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace archivetest;
 
@@ -58,6 +63,28 @@ bool captionIsRed(QToolButton *button)
     return button->palette().color(QPalette::ButtonText) == QColor(Qt::red);
 }
 
+// What 打印 shows: the preview's document name and the text of its pages written as PDF (null
+// when pdftotext is missing); an empty name when no preview was shown.
+struct Printout {
+    QString name;
+    QString pdf;
+};
+
+Printout printout(VehicleArchiveWindow &archive)
+{
+    Printout shown;
+    const auto previous =
+        PrintPreviewDialog::setInterceptor([&](PrintPages &pages, const QString &name) {
+            shown.name = name;
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("archive.pdf"));
+            shown.pdf = writePdf(pages, path, name) ? orvtest::pdfText(path) : QStringLiteral("");
+        });
+    archive.action(QStringLiteral("tbPrint"))->trigger();
+    PrintPreviewDialog::setInterceptor(previous);
+    return shown;
+}
+
 } // namespace
 
 class VehicleArchiveTest : public QObject {
@@ -76,6 +103,8 @@ private slots:
     void recordAddedHereBelongsToTheCurrentVehicle();
     void keysActOnTheListOutsideTheSearchBox();
     void columnsTakeTheSessionsCaptionsAndFormats();
+    void printsTheCurrentVehicleWithTheShownPage();
+    void designerListsTheArchivesDataSets();
 };
 
 void VehicleArchiveTest::listNarrowsAndWidensForEachOperator_data()
@@ -452,6 +481,105 @@ void VehicleArchiveTest::columnsTakeTheSessionsCaptionsAndFormats()
     QCOMPARE(fuel->column(u"F_YLnum")->footerType, GridColumn::Footer::Sum);
     DataGrid *trips = archive.details()->grid(7);
     QCOMPARE(trips->column(u"F_GLnum")->displayFormat, Globals::QuantityFormat);
+}
+
+void VehicleArchiveTest::printsTheCurrentVehicleWithTheShownPage()
+{
+    ArchiveFixture f;
+    QVERIFY(f.env.installShippedTemplates());
+    Globals::CompanyName = QStringLiteral("澄舟运输公司");
+    Globals::AmountFormat = QStringLiteral("￥,0.00");
+    auto fuel = [&](const char *plate, const char *date, const char *station, double amount) {
+        orvtest::addRow(QStringLiteral("T_YHrec"),
+                        {{QStringLiteral("F_mainID"), f.ids.value(QString::fromUtf8(plate))},
+                         {QStringLiteral("F_CPcode"), QString::fromUtf8(plate)},
+                         {QStringLiteral("F_JYdate"), QString::fromUtf8(date)},
+                         {QStringLiteral("F_YHtype"), QStringLiteral("92号汽油")},
+                         {QStringLiteral("F_JYoffice"), QString::fromUtf8(station)},
+                         {QStringLiteral("F_totalprice"), amount}});
+    };
+    fuel("浙A2", "2024-03-04", "城东加油站", 300);
+    fuel("浙A2", "2024-03-09", "城南加油站", 250.5);
+    fuel("浙A1", "2024-03-05", "城西加油站", 99);
+    orvtest::addRow(QStringLiteral("T_WXrec"),
+                    {{QStringLiteral("F_mainID"), f.ids.value(QStringLiteral("浙A2"))},
+                     {QStringLiteral("F_CPcode"), QStringLiteral("浙A2")},
+                     {QStringLiteral("F_WXdate"), QStringLiteral("2024-03-03")},
+                     {QStringLiteral("F_WXoffice"), QStringLiteral("城北修理厂")}});
+    VehicleArchiveWindow &archive = f.open();
+    QVERIFY(archive.rows()->locate(Plate, QStringLiteral("浙A2")));
+    archive.details()->pageList()->setCurrentRow(10);
+
+    const Printout shown = printout(archive);
+    QCOMPARE(shown.name, QStringLiteral("车辆信息资料"));
+    if (shown.pdf.isNull())
+        QSKIP("pdftotext is not installed");
+    // The current vehicle's fields under the grid's titles, then the fuel page's records of it.
+    for (const char *expected :
+         {"澄舟运输公司", "车辆信息资料", "车牌：浙A2", "品牌",       "本田",
+          "车辆类型",     "轿车",         "归属单位",   "O'Neil车队", "购买金额",
+          "￥123,456.50", "油耗记录",     "加油日期",   "2024-03-04", "城东加油站",
+          "2024-03-09",   "城南加油站",   "92号汽油",   "￥550.50",   "记录数：2"})
+        QVERIFY2(shown.pdf.contains(QString::fromUtf8(expected)), expected);
+    // No other vehicle, and no record of another vehicle or of a page not shown.
+    for (const char *absent : {"浙A1", "浙A3", "丰田", "城西加油站", "城北修理厂", "{{"})
+        QVERIFY2(!shown.pdf.contains(QString::fromUtf8(absent)), absent);
+
+    // A template that names a closed page reads it for the current vehicle.
+    QVERIFY(!archive.details()->isOpen(0));
+    QFile custom(f.env.path(QStringLiteral("Qr/frCarMan.html")));
+    QVERIFY(custom.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    custom.write("<title>T</title>{{#rows:frxDetail1}}<p>{{frxMain.F_code}} {{F_WXoffice}}</p>"
+                 "{{/rows}}{{#rows:frxDetail11}}<p>{{F_JYoffice}}</p>{{/rows}}");
+    custom.close();
+    const QString closedPage = printout(archive).pdf;
+    QVERIFY(closedPage.contains(QStringLiteral("浙A2 城北修理厂")));
+    QVERIFY(closedPage.contains(QStringLiteral("城南加油站")));
+    QVERIFY(!closedPage.contains(QStringLiteral("城西加油站")));
+
+    // An empty list prints nothing.
+    search(archive, searchIndex(QStringLiteral("车牌")), QStringLiteral("没有这辆车"));
+    QVERIFY(archive.rows()->isEmpty());
+    QVERIFY(printout(archive).name.isEmpty());
+}
+
+void VehicleArchiveTest::designerListsTheArchivesDataSets()
+{
+    ArchiveFixture f;
+    f.addRecord(*RecordKinds::byWord(QStringLiteral("yh")), QStringLiteral("浙A1"),
+                QStringLiteral("2024-03-04"));
+    VehicleArchiveWindow &archive = f.open();
+    bool ran = false;
+    orvtest::whenModalNamed(QStringLiteral("ReportDesigner"), [&](QWidget *designer) {
+        auto *tree = designer->findChild<QTreeWidget *>(QStringLiteral("fieldList"));
+        QStringList groups;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            groups << tree->topLevelItem(i)->text(0);
+        QStringList expected{"frxDM", "frxMain"};
+        for (int page = 1; page <= 11; ++page)
+            expected << QStringLiteral("frxDetail%1").arg(page);
+        expected << "frxDetail"
+                 << " 自定义变量";
+        QCOMPARE(groups.mid(0, expected.size()), expected);
+        // Each set's fields, titled as its grid shows them.
+        auto fields = [&](int group) {
+            QStringList names;
+            for (int i = 0; i < tree->topLevelItem(group)->childCount(); ++i)
+                names << tree->topLevelItem(group)->child(i)->text(0);
+            return names;
+        };
+        QVERIFY(fields(1).contains(QStringLiteral("F_pinPai")));
+        QVERIFY(fields(12).contains(QStringLiteral("F_JYoffice")));
+        QVERIFY(fields(5).contains(QStringLiteral("F_NStype")));
+        QTreeWidgetItem *station =
+            tree->findItems(QStringLiteral("F_JYoffice"), Qt::MatchExactly | Qt::MatchRecursive)
+                .first();
+        QCOMPARE(station->text(1), QStringLiteral("加油站"));
+        designer->close();
+        ran = true;
+    });
+    archive.action(QStringLiteral("tbset"))->trigger();
+    QVERIFY(ran);
 }
 
 ORV_TEST(VehicleArchiveTest)

@@ -5,10 +5,9 @@
 #include "app/DataModule.h"
 #include "db/DataSet.h"
 #include "grids/GridColumn.h"
+#include "support/PdfText.h"
 #include "support/TestData.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <vector>
 
@@ -75,19 +74,34 @@ inline std::vector<GridColumn> repairColumns()
     return columns;
 }
 
-// The text of a PDF file through pdftotext, pages separated by form feeds; a null text when the
-// tool is missing.
-inline QString pdfText(const QString &path)
+// Two vehicles in memory, the second current: a master data set beside the repairs.
+inline void sampleVehicles(DataSet &data)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("");
-    return QString::fromUtf8(process.readAllStandardOutput());
+    ResultSet rows(
+        {QStringLiteral("F_code"), QStringLiteral("F_pinPai"), QStringLiteral("F_BuyPrice")},
+        {QStringLiteral("TEXT"), QStringLiteral("TEXT"), QStringLiteral("REAL")});
+    const struct {
+        const char *plate, *brand;
+        double price;
+    } vehicles[] = {{"浙A1", "丰田", 100}, {"浙A2", "本田", 2000.5}};
+    for (const auto &vehicle : vehicles) {
+        const int row = rows.appendRow();
+        rows.setText(row, 0, QString::fromUtf8(vehicle.plate));
+        rows.setText(row, 1, QString::fromUtf8(vehicle.brand));
+        rows.setReal(row, 2, vehicle.price);
+    }
+    data.setRows(std::move(rows));
+    data.moveTo(1);
 }
+
+inline std::vector<GridColumn> vehicleColumns()
+{
+    return {column(QStringLiteral("F_code"), QStringLiteral("车牌")),
+            column(QStringLiteral("F_pinPai"), QStringLiteral("品牌")),
+            column(QStringLiteral("F_BuyPrice"), QStringLiteral("购买金额"),
+                   QStringLiteral("￥,0.00"))};
+}
+
+using orvtest::pdfText;
 
 } // namespace outputtest

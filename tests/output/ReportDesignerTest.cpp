@@ -63,6 +63,7 @@ private slots:
     void offersFieldsAndVariablesAndSavesBack();
     void asksBeforeClosingWithChanges();
     void failedSaveIsShownAndKeepsTheEditorOpen();
+    void namedSetsOfferTheirFieldsByName();
     void cleanup();
 
 private:
@@ -181,6 +182,33 @@ void ReportDesignerTest::failedSaveIsShownAndKeepsTheEditorOpen()
         QCOMPARE(source->toPlainText(), QStringLiteral("{{table}}"));
     });
     DesignReport(QStringLiteral("frTest"), *m_data, nullptr, repairColumns());
+    QVERIFY(ran);
+}
+
+void ReportDesignerTest::namedSetsOfferTheirFieldsByName()
+{
+    DataSet vehicles;
+    sampleVehicles(vehicles);
+    ReportData report{m_data.get(), repairColumns(), nullptr, {}};
+    report.sets.push_back({QStringLiteral("frxMain"), &vehicles, vehicleColumns(), {}});
+    bool ran = false;
+    onDesigner(&ran, [&](QDialog *dialog) {
+        auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("fieldList"));
+        auto *source = dialog->findChild<QPlainTextEdit *>(QStringLiteral("templateSource"));
+        auto *preview = dialog->findChild<QTextBrowser *>(QStringLiteral("livePreview"));
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("frxDM"));
+        QTreeWidgetItem *master = tree->topLevelItem(1);
+        QCOMPARE(master->text(0), QStringLiteral("frxMain"));
+        QCOMPARE(childNames(master), (QStringList{"F_code", "F_pinPai", "F_BuyPrice"}));
+        QCOMPARE(master->child(2)->text(1), QStringLiteral("购买金额"));
+
+        // A named set's field goes in under the set's name and shows its current row.
+        emit tree->itemDoubleClicked(master->child(0), 0);
+        QCOMPARE(source->toPlainText(), QStringLiteral("{{frxMain.F_code}}"));
+        QTRY_COMPARE(preview->toPlainText(), QStringLiteral("浙A2"));
+        source->document()->setModified(false);
+    });
+    DesignReport(QStringLiteral("frTwo"), report);
     QVERIFY(ran);
 }
 

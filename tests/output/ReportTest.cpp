@@ -52,14 +52,37 @@ struct Repairs {
         if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
             qFatal("cannot write a template");
     }
-    // The shipped default templates, as the build puts them beside the program.
     void installShippedTemplates()
     {
-        const QDir shipped =
-            QFileInfo(QFINDTESTDATA("../../resources/Qr/_standard.html")).absoluteDir();
-        QDir().mkpath(env.path(QStringLiteral("Qr")));
-        for (const QString &name : shipped.entryList({QStringLiteral("*.html")}, QDir::Files))
-            QFile::copy(shipped.filePath(name), env.path(QStringLiteral("Qr/") + name));
+        if (!env.installShippedTemplates())
+            qFatal("cannot install the shipped templates");
+    }
+};
+
+// The repairs as the default set, with vehicles as "frxMain" (the second current), the repairs
+// again as "frxDetail1" and "frxDetail2" read on demand, and "frxEmpty", which has no rows.
+struct NamedSets {
+    Repairs repairs;
+    DataSet vehicles;
+    int detailReads = 0;
+    int unnamedReads = 0;
+    NamedSets() { sampleVehicles(vehicles); }
+    ReportData data()
+    {
+        ReportData report{&repairs.data, repairColumns(), nullptr, {}};
+        report.sets = {{QStringLiteral("frxMain"), &vehicles, vehicleColumns(), {}},
+                       {QStringLiteral("frxDetail1"), nullptr, repairColumns(),
+                        [this] {
+                            ++detailReads;
+                            return &repairs.data;
+                        }},
+                       {QStringLiteral("frxDetail2"), nullptr, repairColumns(),
+                        [this] {
+                            ++unnamedReads;
+                            return &repairs.data;
+                        }},
+                       {QStringLiteral("frxEmpty"), nullptr, {}, [] { return nullptr; }}};
+        return report;
     }
 };
 
@@ -116,6 +139,9 @@ private slots:
     void cardsShowEveryRecord();
     void everyShippedTemplateRenders_data();
     void everyShippedTemplateRenders();
+    void namedSetsAndTheMasterRow_data();
+    void namedSetsAndTheMasterRow();
+    void masterCardAndDetailTableInPdf();
 };
 
 void ReportTest::variablesComeFromTheWindow()
@@ -218,7 +244,7 @@ void ReportTest::includesSharedParts()
 void ReportTest::tableShowsGridTitlesAndTotals()
 {
     Repairs repairs;
-    const QString html = ReportTables::table(ReportData{&repairs.data, repairColumns(), nullptr});
+    const QString html = ReportTables::table(&repairs.data, repairColumns());
     QVERIFY(html.contains(QStringLiteral("colspan=\"2\">维修</th>")));
     QVERIFY(html.contains(QStringLiteral(">金额</th>")));
     QVERIFY(html.contains(QStringLiteral("rowspan=\"2\">车牌</th>")));
@@ -232,7 +258,7 @@ void ReportTest::tableShowsGridTitlesAndTotals()
     QVERIFY(html.contains(QStringLiteral("<b>￥1,229.25</b>")));
 
     // Without grid columns: every field under its name, no totals.
-    const QString plain = ReportTables::table(ReportData{&repairs.data, {}, nullptr});
+    const QString plain = ReportTables::table(&repairs.data, {});
     QVERIFY(plain.contains(QStringLiteral(">F_WXtype</th>")));
     QVERIFY(plain.contains(QStringLiteral("<td align=\"right\">1234.5</td>")));
     QVERIFY(!plain.contains(QStringLiteral("合计")));
@@ -369,12 +395,94 @@ void ReportTest::everyShippedTemplateRenders()
     QVERIFY2(!source.isEmpty(), "no such template");
     const QString title = ReportTemplate::title(source);
     QVERIFY(!title.isEmpty());
-    const ReportData data{&repairs.data, repairColumns(), nullptr};
-    ReportPages pages(ReportTemplate::renderParts(source, data), data);
+    const ReportData data{&repairs.data, repairColumns(), nullptr, {}};
+    ReportPages pages(ReportTemplate::renderParts(source, data));
     QCOMPARE(pages.pageCount(), 1);
     QVERIFY(pages.plainText().contains(title));
     QVERIFY(pages.plainText().contains(QStringLiteral("澄舟运输公司")));
     QVERIFY(!pages.plainText().contains(QStringLiteral("{{")));
+}
+
+void ReportTest::namedSetsAndTheMasterRow_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("master record outside blocks")
+        << "{{frxMain.F_code}}|{{frxMain.F_BuyPrice}}|{{frxMain.F_BuyPrice|0}}"
+        << "浙A2|￥2,000.50|2001";
+    QTest::newRow("set names without regard to case") << "{{FRXMAIN.f_code}}"
+                                                      << "浙A2";
+    QTest::newRow("the default set alone and by name") << "{{F_CPcode}}|{{frxDM.F_CPcode}}"
+                                                       << "粤A12345|粤A12345";
+    QTest::newRow("row block over a named set")
+        << "{{#rows:frxDetail1}}[{{RowNo}} {{F_CPcode}} {{frxDetail1.F_WXprice}} "
+           "{{frxMain.F_code}}]{{/rows}}"
+        << "[1 粤A12345 ￥1,234.50 浙A2][2 0012 -￥5.25 浙A2]";
+    QTest::newRow("a field the block's set lacks is the default set's current one")
+        << "{{#rows:frxMain}}{{F_code}}:{{F_CPcode}};{{/rows}}"
+        << "浙A1:粤A12345;浙A2:粤A12345;";
+    QTest::newRow("counts and sums of named sets")
+        << "{{RowCount:frxMain}}|{{RowCount:frxDetail1}}|{{sum:frxMain.F_BuyPrice}}|"
+           "{{sum:frxDetail1.F_WXprice|0.0}}|{{RowCount}}"
+        << "2|2|￥2,100.50|1229.3|2";
+    QTest::newRow("a block inside a named block is part of the row")
+        << "{{#rows:frxMain}}{{#rows:frxDetail1}}{{RowNo}}{{/rows}};{{/rows}}"
+        << "1;2;";
+    QTest::newRow("unknown sets give nothing")
+        << "[{{#rows:nope}}x{{/rows}}{{table:nope}}{{card:nope}}{{nope.F_code}}{{RowCount:nope}}]"
+        << "[]";
+    QTest::newRow("a set without rows gives nothing")
+        << "[{{#rows:frxEmpty}}x{{/rows}}{{table:frxEmpty}}{{card:frxEmpty}}"
+           "{{RowCount:frxEmpty}}{{frxEmpty.F_code}}]"
+        << "[]";
+}
+
+void ReportTest::namedSetsAndTheMasterRow()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    NamedSets sets;
+    const ReportData data = sets.data();
+    QCOMPARE(ReportTemplate::render(source, data), expected);
+    // A set is read once when named, and not at all otherwise.
+    QVERIFY(sets.detailReads <= 1);
+    QCOMPARE(sets.unnamedReads, 0);
+    int parts = 0;
+    for (const ReportTemplate::Part &part : ReportTemplate::renderParts(source, data))
+        parts += part.kind == ReportTemplate::Part::Html ? 0 : 1;
+    QCOMPARE(parts, 0);
+}
+
+void ReportTest::masterCardAndDetailTableInPdf()
+{
+    NamedSets sets;
+    sets.repairs.writeTemplate(
+        QStringLiteral("frTwo"),
+        QStringLiteral("<title>主从报表</title><p>车牌：{{frxMain.F_code}}</p>{{card:frxMain}}"
+                       "<p>明细 {{RowCount:frxDetail1}} 条</p>{{table:frxDetail1}}"));
+    const ReportData data = sets.data();
+    const std::vector<ReportTemplate::Part> parts =
+        ReportTemplate::renderParts(ReportTemplate::load(QStringLiteral("frTwo")), data);
+    QCOMPARE(parts.size(), std::size_t(5)); // html, card, html, table, html
+    QCOMPARE(parts[1].kind, ReportTemplate::Part::Cards);
+    QCOMPARE(parts[1].onlyRow, 1);
+    QCOMPARE(parts[3].kind, ReportTemplate::Part::Table);
+    QCOMPARE(parts[3].data, &sets.repairs.data);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.pdf"));
+    QVERIFY(WriteReportPdf(QStringLiteral("frTwo"), data, path));
+    const QString pdf = pdfText(path);
+    if (pdf.isNull())
+        QSKIP("pdftotext is not installed");
+    // The card holds the current vehicle's fields under the grid's titles, and only its own.
+    for (const char *expected :
+         {"车牌：浙A2", "品牌", "本田", "购买金额", "￥2,000.50", "明细 2 条", "维修日期",
+          "粤A12345", "￥1,234.50", "-￥5.25", "合计", "￥1,229.25"})
+        QVERIFY2(pdf.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!pdf.contains(QStringLiteral("浙A1")));
+    QVERIFY(!pdf.contains(QStringLiteral("丰田")));
+    QVERIFY(!pdf.contains(QStringLiteral("维修类型"))); // hidden in the grid
 }
 
 ORV_TEST(ReportTest)

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +65,22 @@ QString TestEnvironment::folder() const
 QString TestEnvironment::path(const QString &relative) const
 {
     return QDir(m_dir.path()).filePath(relative);
+}
+
+bool TestEnvironment::installShippedTemplates()
+{
+    const QString sample = QFINDTESTDATA("../../resources/Qr/_standard.html");
+    if (sample.isEmpty())
+        return false;
+    const QDir shipped = QFileInfo(sample).absoluteDir();
+    QDir().mkpath(path(QStringLiteral("Qr")));
+    bool copied = true;
+    for (const QString &name : shipped.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString target = path(QStringLiteral("Qr/") + name);
+        QFile::remove(target);
+        copied &= QFile::copy(shipped.filePath(name), target);
+    }
+    return copied;
 }
 
 QString TestEnvironment::databasePath() const

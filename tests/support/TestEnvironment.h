@@ -22,6 +22,9 @@ public:
     QString folder() const;
     QString path(const QString &relative) const; // a path inside the program folder
     QString databasePath() const;                // data/OrvCARs.mdb inside it
+    // The report templates the program ships (resources/Qr), copied into Qr/ as the build puts
+    // them beside the program.
+    bool installShippedTemplates();
     ScriptedPlatform &platform() { return *m_platform; }
 
     // A fresh seeded database at databasePath() (copied from one made once per test run).
