@@ -1,5 +1,6 @@
 #include "DetailPages.h"
 
+#include "CurrentRowDelete.h"
 #include "ListWindow.h"
 #include "ToolActions.h"
 
@@ -222,13 +223,9 @@ void DetailPages::tbddelClick()
 {
     const int page = currentPage();
     DataSet &records = *rows(page);
-    if (records.isEmpty() || records.currentRow() < 0)
-        return;
     const DetailPage &setup = m_pages.at(std::size_t(page))->setup;
-    if (ShowMess(this, setup.deleteQuestion(records), 1) == 2)
-        return;
-    if (dm().DeleteById(setup.table, records.fieldValue(u"F_ID").toLongLong()))
-        open(page);
+    CurrentRowDelete::run(this, records, setup.table,
+                          [&setup, &records] { return setup.deleteQuestion(records); });
 }
 
 void DetailPages::tbdpxClick()
