@@ -38,9 +38,6 @@ RecordListWindow::RecordListWindow(const RecordKind &kind, QWidget *parent)
     if (kind.word == QLatin1String("sg"))
         addReportMenus();
 
-    const auto on = [this](const ToolAction &tool, void (RecordListWindow::*handler)()) {
-        connect(action(tool.objectName), &QAction::triggered, this, handler);
-    };
     setDelete(kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_CPcode")); });
     setEditor([&kind](QWidget *parent) { return new RecordEditor(kind, parent); });
     resize(721, 501);
