@@ -223,27 +223,33 @@ void RecordListTest::saveRefreshesTheCountAndTheGroupList()
                     {{QStringLiteral("F_type"), QStringLiteral("jyoffice")},
                      {QStringLiteral("F_name"), QStringLiteral("西站")}});
     RecordListWindow &list = f.open();
+    const auto addAtWestStation = [&] {
+        return f.inEditor(false, [&](RecordEditor &e) {
+            e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A2"));
+            fillRequired(e);
+            e.findChild<DatePicker *>(QStringLiteral("dtpJYdate"))->setDate(QDate(2024, 3, 10));
+            static_cast<QComboBox *>(e.input(QStringLiteral("cbbJYoffice")))
+                ->setCurrentText(QStringLiteral("西站"));
+            e.okButton()->click();
+        });
+    };
     GroupPanel *groups = list.groupPanel();
     groups->typeBox()->setCurrentIndex(3); // 加 油 站
     QCOMPARE(groups->rowCount(), 2);
     groups->chooseRow(1);
-    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：1"));
 
-    // A save with a new station: the count follows the reopened rows, the station joins the
-    // group list and the chosen station stays chosen.
-    QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
-        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A2"));
-        fillRequired(e);
-        static_cast<QComboBox *>(e.input(QStringLiteral("cbbJYoffice")))
-            ->setCurrentText(QStringLiteral("西站"));
-        e.okButton()->click();
-    }));
-    QCOMPARE(f.column(QStringLiteral("F_JYoffice")), QStringList{"东站"});
-    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：1"));
+    // A save with a new station: the station joins the group list, and the chosen station
+    // stays chosen with its rows.
+    QVERIFY(addAtWestStation());
     QCOMPARE(groups->rowCount(), 3);
     QCOMPARE(groups->currentValue(), QStringLiteral("东站"));
+    QCOMPARE(f.column(QStringLiteral("F_JYoffice")), QStringList{"东站"});
     groups->chooseRow(0);
     QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：2"));
+    // The count follows the rows the save reopened.
+    QVERIFY(addAtWestStation());
+    QCOMPARE(list.rows()->rowCount(), 3);
+    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：3"));
 }
 
 void RecordListTest::failedRefreshEmptiesTheGrid()
