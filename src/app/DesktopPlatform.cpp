@@ -17,6 +17,7 @@ Platform::Answer DesktopPlatform::message(QWidget *parent, const QString &captio
     box.setText(text);
     switch (kind) {
     case MessageKind::Question:
+    case MessageKind::Confirm:
         box.setIcon(QMessageBox::Question);
         break;
     case MessageKind::Warning:
@@ -28,6 +29,14 @@ Platform::Answer DesktopPlatform::message(QWidget *parent, const QString &captio
     case MessageKind::Information:
         box.setIcon(QMessageBox::Information);
         break;
+    }
+    if (kind == MessageKind::Confirm) {
+        QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
     }
     if (kind != MessageKind::Question) {
         box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);

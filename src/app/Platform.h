@@ -12,12 +12,14 @@ class QWidget;
 // what was shown, so no test ever waits on a real modal dialog.
 class Platform {
 public:
-    enum class MessageKind { Information = 0, Question = 1, Warning = 2, Error = 3 };
+    // Confirm is a question answered with 确定 or 取消 (the delete questions).
+    enum class MessageKind { Information = 0, Question = 1, Warning = 2, Error = 3, Confirm = 4 };
     enum class Answer { Yes = 1, No = 2, Ok = 3, Cancel = 4 };
 
     virtual ~Platform() = default;
 
-    // A modal message box. Questions answer Yes or No; the other kinds answer Ok.
+    // A modal message box. Questions answer Yes or No, confirmations Ok or Cancel; the other
+    // kinds answer Ok.
     virtual Answer message(QWidget *parent, const QString &caption, const QString &text,
                            MessageKind kind) = 0;
     // A one-line input box; false when cancelled.

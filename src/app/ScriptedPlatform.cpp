@@ -29,9 +29,14 @@ Platform::Answer ScriptedPlatform::message(QWidget *, const QString &caption, co
     shown.append({caption, text, kind});
     if (onMessage)
         onMessage(shown.last());
-    if (kind != MessageKind::Question)
+    if (kind != MessageKind::Question && kind != MessageKind::Confirm)
         return Answer::Ok;
-    return answers.isEmpty() ? defaultAnswer : answers.dequeue();
+    const Answer answer = answers.isEmpty() ? defaultAnswer : answers.dequeue();
+    if (kind == MessageKind::Confirm && answer == Answer::Yes)
+        return Answer::Ok;
+    if (kind == MessageKind::Confirm && answer == Answer::No)
+        return Answer::Cancel;
+    return answer;
 }
 
 bool ScriptedPlatform::inputText(QWidget *, const QString &caption, const QString &prompt,

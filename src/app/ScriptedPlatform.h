@@ -10,7 +10,8 @@
 // A platform that answers from queues and records what was shown; installed by tests and by
 // the screenshot run. Nothing here blocks.
 //
-// - Questions take the next queued answer, or defaultAnswer when the queue is empty.
+// - Questions take the next queued answer, or defaultAnswer when the queue is empty. A
+//   confirmation (确定 / 取消) reads a queued Yes as Ok and No as Cancel.
 // - Input boxes take the next queued text (nullopt = cancelled), cancelled when empty.
 // - File and folder dialogs take the next queued path (empty = cancelled), cancelled when empty.
 //   A save dialog that reports its filter chooses the filter at the next queued position in its

@@ -20,10 +20,7 @@ SqlStatement VehicleArchiveQuery::vehicles(const Filter &filter, const SqlStatem
 {
     SqlStatement s(QStringLiteral("select * from T_cars where (1=1) "));
     s.append(unitFilter(UnitFilter::Car));
-    if (filter.searchType >= 0 && filter.searchType < searches().size())
-        s.appendLike(QStringLiteral("and ") + searches().at(filter.searchType).field,
-                     QStringLiteral("searchText"), filter.searchText.trimmed(),
-                     SqlStatement::Like::Contains);
+    s.append(searchCondition(searches(), filter.searchType, filter.searchText));
     if (!filter.outOfService)
         s.append(QStringLiteral("and F_Useflag = false "));
     s.append(group);

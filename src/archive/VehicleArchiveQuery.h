@@ -1,16 +1,12 @@
 #pragma once
-#include "db/SqlStatement.h"
+#include "db/ListSearch.h"
 
 #include <QList>
 
 // The vehicle archive's list statement, built without a window.
 namespace VehicleArchiveQuery {
 
-// An item of the search type box and the field its text is looked for in.
-struct Search {
-    QString caption;
-    QString field;
-};
+using Search = ListSearch;
 const QList<Search> &searches();
 
 struct Filter {
@@ -19,8 +15,8 @@ struct Filter {
     bool outOfService = false; // 包含已停用
 };
 
-// RefreshVehicles: the vehicles of the operator's units, the search (with a type chosen and no
-// text, vehicles whose field is empty (null) are left out), in service unless asked otherwise,
+// RefreshVehicles: the vehicles of the operator's units, the search (searchCondition: no text,
+// no condition), in service unless asked otherwise,
 // the group value (GroupPanel::filter()), in plate order.
 SqlStatement vehicles(const Filter &filter, const SqlStatement &group);
 

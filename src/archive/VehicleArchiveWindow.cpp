@@ -11,6 +11,7 @@
 #include "db/RecordKinds.h"
 #include "forms/DetailPages.h"
 #include "forms/GroupPanel.h"
+#include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "output/PrintReport.h"
 #include "records/RecordEditor.h"
@@ -37,12 +38,10 @@ constexpr int DetailHeight = 236;
 VehicleArchiveWindow::VehicleArchiveWindow(QWidget *parent)
     : ListWindow(QStringLiteral("TfrmCARman"), Caption, QStringLiteral("carman"), parent)
 {
-    setTools({Tools::New, Tools::Edit, Tools::Delete, Tools::Separator, Tools::First, Tools::Prior,
-              Tools::Next, Tools::Last, Tools::Separator, Tools::Print, Tools::Design,
-              Tools::Export, Tools::Separator, Tools::Exit});
+    setTools(Tools::listTools());
     setExportTitle(ExportTitle);
     setCountLabel(CountLabel);
-    setFilterBar(buildSearchBar());
+    setSearchBar(buildSearchBar());
     addGroupPanel([this] { RefreshVehicles(); })->setTypes(VehicleGroups::all());
     grid()->markRowsWhere(QStringLiteral("F_useFlag"));
     resize(772, 563);
@@ -55,30 +54,27 @@ VehicleArchiveWindow::VehicleArchiveWindow(QWidget *parent)
     const auto on = [this](const ToolAction &tool, void (VehicleArchiveWindow::*handler)()) {
         connect(action(tool.objectName), &QAction::triggered, this, handler);
     };
-    on(Tools::Delete, &VehicleArchiveWindow::tbDelClick);
     on(Tools::Print, &VehicleArchiveWindow::tbPrintClick);
     on(Tools::Design, &VehicleArchiveWindow::tbsetClick);
+    // The vehicle's records stay in their tables.
+    setDelete(
+        QStringLiteral("T_cars"), [this] { return deleteQuestion(rows()->fieldText(u"F_code")); },
+        [this] { return deleteLogEntry(rows()->fieldText(u"F_code")); });
     setEditor([](QWidget *parent) { return new VehicleEditor(parent); });
     connect(m_details, &DetailPages::newRequested, this,
             [this](int page) { openRecordEditor(page, false); });
     connect(m_details, &DetailPages::editRequested, this,
             [this](int page) { openRecordEditor(page, true); });
-    // The editor reopens the list after a save; the count follows every reopening.
-    connect(rows(), &DataSet::rowsReset, this, &VehicleArchiveWindow::showCount);
 }
 
-QWidget *VehicleArchiveWindow::buildSearchBar()
+SearchBar *VehicleArchiveWindow::buildSearchBar()
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("Panel1"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
-    QStringList types;
-    for (const VehicleArchiveQuery::Search &search : VehicleArchiveQuery::searches())
-        types << search.caption;
-    const SearchInputs search = addSearchInputs(row, bar, types);
-    ComboBox1 = search.type;
-    Edit1 = search.text;
+    // The text searches on 查找 and on Enter (below), not as typed.
+    auto *bar = new SearchBar(SearchBar::OnButton);
+    bar->addPanelToggle();
+    bar->addSearchTypes(VehicleArchiveQuery::searches());
+    ComboBox1 = bar->typeBox();
+    Edit1 = bar->textBox();
     bbFind = new QPushButton(QStringLiteral("查找(F3)"), bar);
     bbFind->setObjectName(QStringLiteral("bbFind"));
     bbFind->setAutoDefault(false);
@@ -86,16 +82,13 @@ QWidget *VehicleArchiveWindow::buildSearchBar()
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("高级查找..."));
     SpeedButton1->setCheckable(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("包含已停用"), bar);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-
-    row->addWidget(bbFind);
-    row->addWidget(SpeedButton1);
-    row->addWidget(CheckBox2);
+    bar->addWidget(bbFind);
+    bar->addWidget(SpeedButton1);
+    CheckBox2 = bar->addCheck(QStringLiteral("包含已停用"));
 
     connect(bbFind, &QPushButton::clicked, this, &VehicleArchiveWindow::RefreshVehicles);
     connect(SpeedButton1, &QToolButton::clicked, this, &VehicleArchiveWindow::SpeedButton1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &VehicleArchiveWindow::RefreshVehicles);
+    connect(bar, &SearchBar::searchRequested, this, &VehicleArchiveWindow::RefreshVehicles);
     keys()->bind(Qt::Key_F3, bbFind);
     // Enter in the search type goes on to the text; Enter in the text searches and goes back.
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -178,22 +171,6 @@ QString VehicleArchiveWindow::deleteQuestion(const QString &plate)
 QString VehicleArchiveWindow::deleteLogEntry(const QString &plate)
 {
     return QStringLiteral("删除车辆信息档案资料：") + plate + QStringLiteral("！");
-}
-
-void VehicleArchiveWindow::tbDelClick()
-{
-    if (rows()->isEmpty() || rows()->currentRow() < 0)
-        return;
-    const QString question = deleteQuestion(rows()->fieldText(u"F_code"));
-    if (platform().message(this, DeleteCaption, question, Platform::MessageKind::Question) !=
-        Platform::Answer::Yes)
-        return;
-    // The vehicle's records stay in their tables.
-    const QString logEntry = deleteLogEntry(rows()->fieldText(u"F_code"));
-    if (!dm().DeleteById(QStringLiteral("T_cars"), rows()->fieldValue(u"F_ID").toLongLong()))
-        return;
-    dm().WriteLog(logEntry);
-    dm().Requery(*rows());
 }
 
 void VehicleArchiveWindow::tbPrintClick()

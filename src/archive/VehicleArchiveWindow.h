@@ -7,6 +7,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class SearchBar;
 
 // TfrmCARman, "车辆信息资料管理": the vehicle archive. The vehicles of the operator's units,
 // narrowed by a search, the out-of-service switch and a group value, or found by the advanced
@@ -18,7 +19,6 @@ public:
     static inline const QString Caption = QStringLiteral("车辆信息资料管理");
     static inline const QString CountLabel = QStringLiteral("车辆总数：");
     static inline const QString ExportTitle = QStringLiteral("车辆信息资料");
-    static inline const QString DeleteCaption = QStringLiteral("系统提示");
 
     explicit VehicleArchiveWindow(QWidget *parent = nullptr);
 
@@ -28,7 +28,6 @@ public:
     static QString deleteLogEntry(const QString &plate);
 
     void RefreshVehicles();
-    void tbDelClick();
     // 高级查找...: down asks the query dialog for a statement, up returns to the filters.
     void SpeedButton1Click(bool down);
     // 打印 and 设置: the template "frCarMan" over the archive's data sets (ArchiveReport).
@@ -42,7 +41,7 @@ protected:
     void firstShow() override;
 
 private:
-    QWidget *buildSearchBar();
+    SearchBar *buildSearchBar();
     void applyColumnFormats();
     void setAdvancedDown(bool down);
     void openRecordEditor(int page, bool change);

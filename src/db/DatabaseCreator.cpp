@@ -5,6 +5,7 @@
 #include "PartnerKinds.h"
 #include "RecordKinds.h"
 #include "RecordVehicle.h"
+#include "SeededLayouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +69,15 @@ QString shadowTableSql(const QString &schema, const QString &table)
     return QStringLiteral("CREATE TEMP TABLE %1 (%2);").arg(table, columns);
 }
 
+const QString GridColumns = QStringLiteral(
+    "F_name, F_fieldname, F_caption, F_width, F_readonly, F_visible, F_order, F_alignMent, "
+    "F_displayFormat, F_footerValue, F_footerType");
+
 void dropShadowTables(Db &db)
 {
     for (const MergeRule &rule : mergeRules)
         db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(rule.table)));
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.cfg_grid_before"));
 }
 
 bool failWith(const QString &message, QString *error)
@@ -82,8 +88,9 @@ bool failWith(const QString &message, QString *error)
 }
 
 // The layouts of the record lists ("cl..infoman") and of the vehicle archive's record pages
-// ("cardetail1".."cardetail11") come from the kinds' design-time columns: 80 wide, the money and
-// quantity columns summed in the footer.
+// ("cardetail1".."cardetail11") come from the kinds' design-time columns. They are staged as they
+// were first seeded (80 wide, every money and quantity column summed); seedContentWidths then
+// gives them, and the layouts of seed.sql, the widths and footers they are seeded with now.
 bool stageRecordLayouts(Db &db, QString *error)
 {
     Statement insert = db.prepare(
@@ -129,6 +136,84 @@ bool stageRecordLayouts(Db &db, QString *error)
         if (!stageList(kind.layoutKey(), PartnerKinds::columns()))
             return false;
     return stageList(EmployeeTable::LayoutKey, EmployeeTable::columns());
+}
+
+// Keeps the staged layouts as first seeded (temp.cfg_grid_before), then gives the staged rows
+// their widths and footers of today (SeededLayouts).
+bool seedContentWidths(Db &db, QString *error)
+{
+    const QString keep = QStringLiteral("CREATE TEMP TABLE cfg_grid_before AS SELECT %1 FROM "
+                                        "temp.cfg_grid WHERE F_width = %2")
+                             .arg(GridColumns)
+                             .arg(SeededLayouts::PlainWidth);
+    if (!db.execScript(keep, error))
+        return false;
+    QStringList recordLayouts;
+    for (const RecordKind &kind : RecordKinds::all())
+        recordLayouts << kind.layoutKey().toLower() << kind.archiveLayoutKey().toLower();
+    QStringList partnerLayouts;
+    for (const PartnerKind &kind : PartnerKinds::all())
+        partnerLayouts << kind.layoutKey().toLower();
+
+    const QueryResult rows =
+        db.query(QStringLiteral("SELECT rowid, F_name, F_fieldname, F_caption, F_footerType FROM "
+                                "temp.cfg_grid WHERE F_width = :width"),
+                 {{QStringLiteral("width"), SeededLayouts::PlainWidth}});
+    if (!rows)
+        return failWith(rows.error, error);
+    Statement update = db.prepare(QStringLiteral("UPDATE temp.cfg_grid SET F_width = :width, "
+                                                 "F_footerType = :footer WHERE rowid = :row"),
+                                  error);
+    if (!update.isValid())
+        return false;
+    for (int row = 0; row < rows.rows.rowCount(); ++row) {
+        const QString layout = rows.rows.text(row, 1).toLower();
+        const QString field = rows.rows.text(row, 2);
+        const qint64 footer = recordLayouts.contains(layout) ? (SeededLayouts::sums(field) ? 2 : 0)
+                                                             : rows.rows.integer(row, 4);
+        const DbResult done = update.run(
+            {{QStringLiteral("width"),
+              SeededLayouts::width(field, rows.rows.text(row, 3), partnerLayouts.contains(layout))},
+             {QStringLiteral("footer"), footer},
+             {QStringLiteral("row"), rows.rows.integer(row, 0)}});
+        if (!done)
+            return failWith(done.error, error);
+    }
+    return true;
+}
+
+// A layout the office never changed (its rows are exactly those first seeded) takes the rows
+// seeded now; any change of the office's (a width, a column hidden, moved or saved otherwise)
+// keeps the whole layout as it is.
+bool renewUnchangedLayouts(Db &db, SeedReport &report, QString *error)
+{
+    const QString same = QStringLiteral(
+        "SELECT DISTINCT b.F_name FROM temp.cfg_grid_before b WHERE "
+        "EXISTS (SELECT 1 FROM main.cfg_grid m WHERE m.F_name = b.F_name) AND NOT EXISTS "
+        "(SELECT %1 FROM main.cfg_grid WHERE F_name = b.F_name EXCEPT "
+        "SELECT %1 FROM temp.cfg_grid_before WHERE F_name = b.F_name) AND NOT EXISTS "
+        "(SELECT %1 FROM temp.cfg_grid_before WHERE F_name = b.F_name EXCEPT "
+        "SELECT %1 FROM main.cfg_grid WHERE F_name = b.F_name)");
+    const QueryResult unchanged = db.query(same.arg(GridColumns));
+    if (!unchanged)
+        return failWith(unchanged.error, error);
+    qint64 renewed = 0;
+    for (int row = 0; row < unchanged.rows.rowCount(); ++row) {
+        const SqlParams name{{QStringLiteral("name"), unchanged.rows.text(row, 0)}};
+        const DbResult removed =
+            db.exec(QStringLiteral("DELETE FROM main.cfg_grid WHERE F_name = :name"), name);
+        const DbResult added =
+            removed ? db.exec(QStringLiteral("INSERT INTO main.cfg_grid (%1) SELECT %1 FROM "
+                                             "temp.cfg_grid WHERE F_name = :name ORDER BY rowid")
+                                  .arg(GridColumns),
+                              name)
+                    : removed;
+        if (!added)
+            return failWith(added.error, error);
+        renewed += added.changes;
+    }
+    report.append({QStringLiteral("cfg_grid (seeded layouts renewed)"), renewed});
+    return true;
 }
 
 } // namespace
@@ -215,7 +300,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
                                 .arg(QLatin1String(rule.table), db.lastError()),
                             error);
     }
-    if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error))
+    if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error) ||
+        !seedContentWidths(db, error) || !renewUnchangedLayouts(db, report, error))
         return false;
 
     for (const MergeRule &rule : mergeRules) {

@@ -16,3 +16,8 @@ struct ListSearch {
 
     bool usesValueList() const { return !codeType.isEmpty() || !values.isEmpty(); }
 };
+
+// What a list's search adds to its statement: "and <field> like :searchText" with the trimmed
+// text matched as the chosen type says. Nothing when no type is chosen or the text is empty: an
+// empty search narrows nothing, not even to the rows whose field has a value.
+SqlStatement searchCondition(const QList<ListSearch> &searches, int type, const QString &text);

@@ -1,4 +1,6 @@
 #pragma once
+#include "ListSearch.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,10 +41,8 @@ struct RecordCheck {
     QString message;
 };
 
-struct RecordSearch {
-    QString caption; // item of the search type box
-    QString field;
-};
+// An item of the search type box and the field its text is looked for in.
+using RecordSearch = ListSearch;
 
 struct RecordGroup {
     QString item;    // item of the group type box

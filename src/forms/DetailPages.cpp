@@ -1,5 +1,6 @@
 #include "DetailPages.h"
 
+#include "CurrentRowDelete.h"
 #include "ListWindow.h"
 #include "ToolActions.h"
 
@@ -235,17 +236,10 @@ void DetailPages::tbddelClick()
 {
     const int page = currentPage();
     DataSet &records = *rows(page);
-    if (records.isEmpty() || records.currentRow() < 0)
-        return;
     const DetailPage &setup = m_pages.at(std::size_t(page))->setup;
-    if (ShowMess(this, setup.deleteQuestion(records), 1) == 2)
-        return;
-    const QString logEntry = setup.deleteLog ? setup.deleteLog(records) : QString();
-    if (!dm().DeleteById(setup.table, records.fieldValue(u"F_ID").toLongLong()))
-        return;
-    if (!logEntry.isEmpty())
-        dm().WriteLog(logEntry);
-    open(page);
+    CurrentRowDelete::run(
+        this, records, setup.table, [&setup, &records] { return setup.deleteQuestion(records); },
+        [&setup, &records] { return setup.deleteLog ? setup.deleteLog(records) : QString(); });
 }
 
 void DetailPages::tbdpxClick()

@@ -71,21 +71,43 @@ void GroupPanel::fillGroupList(int typeIndex)
 {
     if (typeIndex < 0 || typeIndex >= m_types.size())
         return;
-    const GroupType &type = m_types.at(typeIndex);
+    QStringList values = readValues(typeIndex);
+    m_filling = true;
+    if (m_typeBox->currentIndex() != typeIndex)
+        m_typeBox->setCurrentIndex(typeIndex);
+    m_model->reset(AllRow, std::move(values), m_types.at(typeIndex).title);
+    m_list->setCurrentIndex(m_model->index(0, 1));
+    m_filling = false;
+    emit refreshRequested();
+}
+
+void GroupPanel::reloadValues()
+{
+    const int type = currentType();
+    if (type < 0 || type >= m_types.size())
+        return;
+    const bool all = isAll();
+    const QString chosen = currentValue();
+    QStringList values = readValues(type);
+    const int row = all ? 0 : int(values.indexOf(chosen)) + 1; // 0 also when the value is gone
+    m_filling = true;
+    m_model->reset(AllRow, std::move(values), m_types.at(type).title);
+    m_list->setCurrentIndex(m_model->index(row, 1));
+    m_filling = false;
+    if (row == 0 && !all)
+        emit refreshRequested();
+}
+
+QStringList GroupPanel::readValues(int typeIndex) const
+{
     QStringList values;
     DataSet rows;
-    if (dm().OpenQuery(type.query(), rows)) {
+    if (dm().OpenQuery(m_types.at(typeIndex).query(), rows)) {
         values.reserve(rows.rowCount());
         for (int row = 0; row < rows.rowCount(); ++row)
             values << rows.text(row, 0);
     }
-    m_filling = true;
-    if (m_typeBox->currentIndex() != typeIndex)
-        m_typeBox->setCurrentIndex(typeIndex);
-    m_model->reset(AllRow, std::move(values), type.title);
-    m_list->setCurrentIndex(m_model->index(0, 1));
-    m_filling = false;
-    emit refreshRequested();
+    return values;
 }
 
 int GroupPanel::currentType() const

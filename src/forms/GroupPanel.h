@@ -39,6 +39,10 @@ public:
 
     // FillGroupList: the values of the type, 全部 selected, then a refresh of the window.
     void fillGroupList(int typeIndex);
+    // The values of the current type read again after the rows changed (a save, a delete). The
+    // chosen value stays chosen without a refresh; when it is gone, 全部 is chosen and the window
+    // is asked to refresh.
+    void reloadValues();
     int currentType() const;
     // True when 全部 (or nothing) is chosen.
     bool isAll() const;
@@ -60,6 +64,7 @@ signals:
 
 private:
     void onRowChosen();
+    QStringList readValues(int typeIndex) const;
 
     QList<GroupType> m_types;
     QTableView *m_list;

@@ -1,7 +1,9 @@
 #include "ListWindow.h"
 
+#include "CurrentRowDelete.h"
 #include "EditorDialog.h"
 #include "GroupPanel.h"
+#include "SearchBar.h"
 
 #include "app/DataModule.h"
 #include "app/Globals.h"
@@ -17,22 +19,19 @@
 #include "widgets/WindowKeys.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-// Keys that edit text in a box keep that meaning while the operator types there.
+// Keys that edit text in a box keep that meaning while the operator types there; the page keys
+// edit nothing in a one-line box, so they move the list from there too.
 bool editsText(const QKeySequence &key)
 {
-    static const QList<QKeySequence> keys{Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-                                          Qt::Key_PageDown, Qt::Key_Delete};
+    static const QList<QKeySequence> keys{Qt::Key_Home, Qt::Key_End, Qt::Key_Delete};
     return keys.contains(key);
 }
 } // namespace
@@ -68,7 +67,9 @@ ListWindow::ListWindow(const QString &objectName, const QString &caption, const 
     layout->addWidget(StatusBar1);
 
     m_keys = new WindowKeys(this);
-    EnterMovesFocus::install(this);
+    m_enter = EnterMovesFocus::install(this);
+    // Every reopening of the rows (a search, an editor's save, a delete) shows its count.
+    connect(&m_rows, &DataSet::rowsReset, this, &ListWindow::showCount);
 }
 
 QString ListWindow::layoutKey() const
@@ -170,30 +171,30 @@ void ListWindow::setDelete(const QString &table, std::function<QString()> questi
 
 void ListWindow::tbDelClick()
 {
-    if (m_deleteTable.isEmpty() || m_rows.isEmpty() || m_rows.currentRow() < 0)
-        return;
-    if (ShowMess(this, m_deleteQuestion(), 1) != 1)
-        return;
-    const QString logEntry = m_deleteLog ? m_deleteLog() : QString();
-    if (!dm().DeleteById(m_deleteTable, m_rows.fieldValue(u"F_ID").toLongLong()))
-        return;
-    if (!logEntry.isEmpty())
-        dm().WriteLog(logEntry);
-    const int row = m_rows.currentRow();
-    dm().Requery(m_rows);
-    if (!m_rows.isEmpty())
-        m_rows.moveTo(std::min(row, m_rows.rowCount() - 1));
-    showCount();
+    if (CurrentRowDelete::run(this, m_rows, m_deleteTable, m_deleteQuestion, m_deleteLog))
+        reloadGroupValues();
 }
 
 void ListWindow::openEditor(bool change)
 {
     if (!m_makeEditor)
         return;
-    const std::unique_ptr<EditorDialog> editor(m_makeEditor(this));
-    DispFormPos(editor.get(), 1);
-    editor->setSource(&m_rows);
-    editor->OpenEditor(change);
+    const quint64 before = m_rows.revision();
+    {
+        const std::unique_ptr<EditorDialog> editor(m_makeEditor(this));
+        DispFormPos(editor.get(), 1);
+        editor->setSource(&m_rows);
+        editor->OpenEditor(change);
+    }
+    // A save reopens the rows; it may have brought a group value the side list lacks.
+    if (m_rows.revision() != before)
+        reloadGroupValues();
+}
+
+void ListWindow::reloadGroupValues()
+{
+    if (m_groupPanel)
+        m_groupPanel->reloadValues();
 }
 
 void ListWindow::setFilterBar(QWidget *bar)
@@ -203,30 +204,16 @@ void ListWindow::setFilterBar(QWidget *bar)
     vbox->insertWidget(m_toolBar ? 1 : 0, bar);
 }
 
-ListWindow::SearchInputs ListWindow::addSearchInputs(QHBoxLayout *row, QWidget *bar,
-                                                     const QStringList &types)
+void ListWindow::setSearchBar(SearchBar *bar)
 {
-    auto *panelToggle = new QToolButton(bar);
-    panelToggle->setObjectName(QStringLiteral("SpeedButton2"));
-    panelToggle->setText(QStringLiteral("<>"));
-    auto *type = new QComboBox(bar);
-    type->setObjectName(QStringLiteral("ComboBox1"));
-    type->addItems(types);
-    type->setCurrentIndex(-1);
-    auto *text = new QLineEdit(bar);
-    text->setObjectName(QStringLiteral("Edit1"));
-    row->addWidget(panelToggle);
-    row->addWidget(new QLabel(QStringLiteral("查询类型："), bar));
-    row->addWidget(type);
-    row->addWidget(new QLabel(QStringLiteral("查询内容："), bar));
-    row->addWidget(text, 1);
-    connect(panelToggle, &QToolButton::clicked, this, [this] {
+    setFilterBar(bar);
+    connect(bar, &SearchBar::panelToggleClicked, this, [this] {
         if (m_groupPanel)
             m_groupPanel->setVisible(!m_groupPanel->isVisible());
     });
-    // Emptying the text searches again only when there was text.
-    connect(type, &QComboBox::currentIndexChanged, text, &QLineEdit::clear);
-    return {type, text};
+    // Enter in an input that searches on Enter searches instead of moving on.
+    for (QWidget *input : bar->enterInputs())
+        m_enter->exclude(input);
 }
 
 void ListWindow::setBottomBar(QWidget *bar)
@@ -295,18 +282,20 @@ void ListWindow::setExportTitle(const QString &title)
 
 bool ListWindow::openRows(const SqlStatement &statement)
 {
-    // Read before replacing, so that a failing query leaves the grid as it was.
+    // The statement is kept even when it fails: a later reopen (an editor's save) then runs the
+    // filters shown, not older ones.
+    m_rows.setStatement(statement.sql, statement.params);
     QueryResult result = dm().db().query(statement.sql, statement.params);
     if (!result.ok) {
+        // Rows left from the previous filters would pass for rows that match the new ones.
+        m_rows.clear();
         ShowMess(this, DataModule::OpenFailed, 3);
         return false;
     }
-    m_rows.setStatement(statement.sql, statement.params);
     m_rows.setRows(std::move(result.rows));
     m_rows.setActive(true);
     if (m_browse)
         m_browse->enableAll();
-    showCount();
     return true;
 }
 

@@ -12,13 +12,13 @@
 class BrowseButtons;
 class DataGrid;
 class EditorDialog;
+class EnterMovesFocus;
 class GroupPanel;
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QHBoxLayout;
 class QLabel;
 class QStatusBar;
+class SearchBar;
 class QToolBar;
 class WindowKeys;
 
@@ -56,8 +56,8 @@ public:
     // setEditor's function makes, placed, over rows(); 修改 on an empty list says so instead.
     void tbNewClick();
     void tbEditClick();
-    // 删除 (and Delete): asks the question setDelete gives for the current row, then removes the
-    // row by its F_ID and reopens the list near where it was. Nothing on an empty list.
+    // 删除 (and Delete): CurrentRowDelete with the table and question of setDelete; then the
+    // group list is read again. Nothing on an empty list.
     void tbDelClick();
 
     // The period caption and company name for report templates; windows with a period answer
@@ -72,14 +72,9 @@ protected:
     void setTools(const QList<ToolAction> &rows);
     // The filter bar between the tool bar and the grid (the frame takes ownership).
     void setFilterBar(QWidget *bar);
-    // The start of a search bar that the lists share: SpeedButton2 (shows or hides the group
-    // panel), "查询类型：" ComboBox1 with the search types (none chosen; choosing one empties the
-    // text) and "查询内容：" Edit1, added to `row`. The window adds the rest of its bar.
-    struct SearchInputs {
-        QComboBox *type;
-        QLineEdit *text;
-    };
-    SearchInputs addSearchInputs(QHBoxLayout *row, QWidget *bar, const QStringList &types);
+    // The window's SearchBar as its filter bar: its panel toggle shows or hides the group panel,
+    // and Enter in its inputs searches where the bar says so.
+    void setSearchBar(SearchBar *bar);
     // A bar of buttons under the grid (dialogs that pick a row).
     void setBottomBar(QWidget *bar);
     // An area under the grid and the group panel, behind a splitter, `height` high at first
@@ -104,8 +99,9 @@ protected:
     // 导出 exports the grid under this sheet title, the workbook shown.
     void setExportTitle(const QString &title);
 
-    // Opens the statement into the rows. On failure the message is shown and the rows stay as
-    // they were. The count panel shows `countLabel` + the row count when a label is set.
+    // Opens the statement into the rows. On failure the message is shown and the grid is
+    // emptied. The count panel shows `countLabel` + the row count after every reopening of the
+    // rows (here, after an editor's save, after a delete) when a label is set.
     bool openRows(const SqlStatement &statement);
     void setCountLabel(const QString &label) { m_countLabel = label; }
     void showCount();
@@ -127,6 +123,7 @@ protected:
 private:
     void wireStandardActions();
     void openEditor(bool change);
+    void reloadGroupValues();
 
     DataSet m_rows;
     QToolBar *m_toolBar = nullptr;
@@ -136,6 +133,7 @@ private:
     QList<QLabel *> m_panels;
     QHBoxLayout *m_body;
     WindowKeys *m_keys;
+    EnterMovesFocus *m_enter;
     BrowseButtons *m_browse = nullptr;
     std::function<EditorDialog *(QWidget *parent)> m_makeEditor;
     QString m_deleteTable;

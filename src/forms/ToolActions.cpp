@@ -11,8 +11,8 @@ const ToolAction Edit{QStringLiteral("tbEdit"), QStringLiteral("修改"),
                       QStyle::SP_FileDialogDetailedView, QKeySequence(Qt::CTRL | Qt::Key_E)};
 const ToolAction Delete{QStringLiteral("tbDel"), QStringLiteral("删除"), QStyle::SP_TrashIcon,
                         QKeySequence(Qt::Key_Delete)};
-const ToolAction Save{QStringLiteral("tbSave"), QStringLiteral("保存"), QStyle::SP_DialogApplyButton,
-                      QKeySequence(Qt::CTRL | Qt::Key_S)};
+const ToolAction Save{QStringLiteral("tbSave"), QStringLiteral("保存"),
+                      QStyle::SP_DialogApplyButton, QKeySequence(Qt::CTRL | Qt::Key_S)};
 const ToolAction Cancel{QStringLiteral("tbCancel"), QStringLiteral("取消"),
                         QStyle::SP_DialogCancelButton, QKeySequence(Qt::Key_Escape)};
 const ToolAction Query{QStringLiteral("tbQuery"), QStringLiteral("查询"),
@@ -37,6 +37,12 @@ const ToolAction Refresh{
 const ToolAction Exit{QStringLiteral("tbExit"), QStringLiteral("退出"),
                       QStyle::SP_DialogCloseButton, QKeySequence(Qt::Key_Escape)};
 const ToolAction Separator{};
+
+QList<ToolAction> listTools(const ToolAction &exportTool)
+{
+    return {New,  Edit,      Delete, Separator, First,      Prior,     Next,
+            Last, Separator, Print,  Design,    exportTool, Separator, Exit};
+}
 } // namespace Tools
 
 QList<QAction *> addToolActions(QToolBar *bar, const QList<ToolAction> &rows)

@@ -45,6 +45,10 @@ extern const ToolAction Export;  // 导出
 extern const ToolAction Refresh; // 刷新
 extern const ToolAction Exit;    // 退出  Esc
 extern const ToolAction Separator;
+
+// The tool bar of the list windows: 新增 修改 删除 | 首项 前项 后项 末项 | 打印 设置 导出 | 退出.
+// `exportTool` is 导出 under the name the window gives it.
+QList<ToolAction> listTools(const ToolAction &exportTool = Export);
 } // namespace Tools
 
 // Builds the bar's actions in order (a separator row adds a separator) and returns them.

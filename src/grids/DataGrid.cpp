@@ -281,8 +281,12 @@ void DataGrid::clickTitle(int column)
     c.sortMarker = TitleClickSort::nextMarker(c.sortMarker);
     m_model->setColumn(column, c);
     m_header->viewport()->update();
-    if (TitleClickSort::sortsRows(c.fieldName))
-        sortRows(TitleClickSort::sortText(c.fieldName, c.sortMarker));
+    if (!TitleClickSort::sortsRows(c.fieldName))
+        return;
+    sortRows(TitleClickSort::sortText(c.fieldName, c.sortMarker));
+    // The operator sorted to see the top of the new order: its first row becomes current.
+    m_dataSet->first();
+    m_view->scrollToTop();
 }
 
 void DataGrid::sortRows(const QString &sortText)

@@ -92,7 +92,8 @@ public:
     // Title clicks sort the loaded rows (on by default); windows that must not sort turn it off.
     void setSortOnTitleClick(bool on) { m_sortOnTitleClick = on; }
     bool sortOnTitleClick() const { return m_sortOnTitleClick; }
-    // What a click on the column's title does (also emitted as titleClicked).
+    // What a click on the column's title does (also emitted as titleClicked); after a sort the
+    // first row of the new order is current and in view.
     void clickTitle(int column);
     // Sorts the loaded rows by a text like "F_a ASC,F_b DESC,"; empty removes the sort.
     void sortRows(const QString &sortText);

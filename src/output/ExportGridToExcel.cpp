@@ -1,6 +1,9 @@
 #include "ExportGridToExcel.h"
 
 #include "WorkbookWriter.h"
+#include "app/Globals.h"
+#include "app/IniFile.h"
+#include "app/Messages.h"
 #include "app/Platform.h"
 #include "grids/DataGrid.h"
 
@@ -16,19 +19,21 @@
 
 QString exportFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("OrvCARs"));
+    if (Globals::ConfigFile) {
+        const QString last = Globals::ConfigFile->readString(ExportFolderSection, ExportFolderKey);
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString exportPath(const QString &sheetName)
 {
-    const QString base = WorkbookWriter::sheetName(sheetName) + u'_' +
-                         platform().now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QDir folder(exportFolder());
-    QString path = folder.filePath(base + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(base + QStringLiteral("_%1.xlsx").arg(n));
-    return path;
+    return QDir(exportFolder())
+        .filePath(WorkbookWriter::sheetName(sheetName) + u'_' +
+                  platform().today().toString(QStringLiteral("yyyy-MM-dd")) +
+                  QStringLiteral(".xlsx"));
 }
 
 namespace {
@@ -78,8 +83,15 @@ bool writeWithProgress(const QString &path, const QString &sheetName,
 QString ExportGridToExcel(const std::vector<GridColumn> &columns, const DataSet &data,
                           const QString &sheetName, bool showExcel, QWidget *parent)
 {
-    QDir().mkpath(exportFolder());
-    const QString path = exportPath(sheetName);
+    QString path =
+        platform().saveFileName(parent, ExportDialogCaption, exportPath(sheetName), ExportFilter);
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    if (Globals::ConfigFile)
+        Globals::ConfigFile->writeString(ExportFolderSection, ExportFolderKey,
+                                         QFileInfo(path).absolutePath());
     QString error;
     bool cancelled = false;
     bool done = data.rowCount() < BackgroundExportRows
@@ -90,22 +102,22 @@ QString ExportGridToExcel(const std::vector<GridColumn> &columns, const DataSet 
     if (!done) {
         if (!error.isEmpty())
             qWarning("ExportGridToExcel: %s", qPrintable(error));
-        platform().message(parent, ExcelFailedCaption, ExcelFailedMessage,
+        platform().message(parent, ExcelFailedCaption,
+                           WorkbookNotWrittenText + QDir::toNativeSeparators(path),
                            Platform::MessageKind::Error);
         return {};
     }
     if (showExcel && !platform().openUrl(QUrl::fromLocalFile(path))) {
         // The workbook is written: say where, so the operator can open it by hand.
-        platform().message(parent, ExcelFailedCaption, workbookNotOpenedMessage(path),
-                           Platform::MessageKind::Error);
+        platform().message(parent, messageCaption(0), workbookNotOpenedMessage(path),
+                           Platform::MessageKind::Information);
     }
     return path;
 }
 
 QString workbookNotOpenedMessage(const QString &path)
 {
-    return ExcelFailedMessage + QLatin1Char('\n') + WorkbookSavedAsText +
-           QDir::toNativeSeparators(path);
+    return WorkbookSavedAsText + QDir::toNativeSeparators(path);
 }
 
 QString ExportGridToExcel(DataGrid *grid, const QString &sheetName, bool showExcel)

@@ -69,6 +69,11 @@ QWidget *EmployeeEditor::buildInputs()
     place(3, 1, QStringLiteral("籍    贯："), "edtJiguan");
     place(4, 0, QStringLiteral("入职日期："), "dtpRZdate");
     place(4, 1, QStringLiteral("联系地址："), "edtAddress");
+    // Room for a street address as people write it.
+    QWidget *address = input(QStringLiteral("edtAddress"));
+    address->setMinimumWidth(
+        address->fontMetrics().horizontalAdvance(QStringLiteral("浙江省杭州市西湖区文三路100号")) +
+        16);
     place(5, 0, QStringLiteral("电    话："), "edtPhone");
     place(5, 1, QStringLiteral("手    机："), "edtHandPhone");
     place(6, 0, QStringLiteral("驾驶证号："), "edtJSZcode");

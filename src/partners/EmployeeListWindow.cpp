@@ -2,16 +2,15 @@
 
 #include "EmployeeEditor.h"
 #include "PartnerStatements.h"
-#include "SearchBar.h"
 
 #include "app/DataModule.h"
 #include "app/Messages.h"
 #include "app/WindowPlacement.h"
 #include "db/DataSet.h"
 #include "db/EmployeeTable.h"
+#include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "records/RecordGridColumns.h"
-#include "widgets/EnterMovesFocus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,19 +19,17 @@
 EmployeeListWindow::EmployeeListWindow(QWidget *parent)
     : ListWindow(QStringLiteral("TfrmEmpMan"), Caption, EmployeeTable::LayoutKey, parent)
 {
-    setTools({Tools::New, Tools::Edit, Tools::Delete, Tools::Separator, Tools::First, Tools::Prior,
-              Tools::Next, Tools::Last, Tools::Separator, Tools::Print, Tools::Design,
-              Tools::Export, Tools::Separator, Tools::Exit});
+    setTools(Tools::listTools());
     setReport(QStringLiteral("frEmpMan"));
     setExportTitle(QStringLiteral("员工资料"));
     setCountLabel(CountLabel);
-    m_search = new SearchBar(EmployeeTable::searches(), QStringLiteral("包含已离职"), false);
-    setFilterBar(m_search);
     // Enter in the two search inputs searches instead of moving on.
-    if (auto *enter = findChild<EnterMovesFocus *>()) {
-        enter->exclude(m_search->textBox());
-        enter->exclude(m_search->valueList());
-    }
+    m_search = new SearchBar(SearchBar::OnEnter);
+    m_search->addSearchTypes(EmployeeTable::searches());
+    m_search->addSearchButton(QStringLiteral("查询"));
+    m_search->addCheck(QStringLiteral("包含已离职"));
+    m_search->addStretch();
+    setSearchBar(m_search);
     connect(m_search, &SearchBar::searchRequested, this, &EmployeeListWindow::RefreshRecords);
     grid()->setColumns(RecordGridColumns::design(EmployeeTable::columns()));
     grid()->markRowsWhere(QStringLiteral("F_useFlag"));

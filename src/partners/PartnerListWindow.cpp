@@ -2,11 +2,11 @@
 
 #include "PartnerEditor.h"
 #include "PartnerStatements.h"
-#include "SearchBar.h"
 
 #include "app/DataModule.h"
 #include "app/Messages.h"
 #include "app/WindowPlacement.h"
+#include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "records/RecordGridColumns.h"
 
@@ -15,14 +15,16 @@
 PartnerListWindow::PartnerListWindow(const PartnerKind &kind, QWidget *parent)
     : ListWindow(kind.listClass(), kind.listCaption, kind.layoutKey(), parent), m_kind(kind)
 {
-    setTools({Tools::New, Tools::Edit, Tools::Delete, Tools::Separator, Tools::First, Tools::Prior,
-              Tools::Next, Tools::Last, Tools::Separator, Tools::Print, Tools::Design,
-              Tools::Export, Tools::Separator, Tools::Exit});
+    setTools(Tools::listTools());
     setReport(kind.reportName());
     setExportTitle(kind.exportTitle);
     setCountLabel(CountLabel);
-    m_search = new SearchBar(PartnerKinds::searches(), QStringLiteral("包含已停用"), true);
-    setFilterBar(m_search);
+    m_search = new SearchBar(SearchBar::WhileTyping);
+    m_search->addSearchTypes(PartnerKinds::searches());
+    m_search->addSearchButton(QStringLiteral("查询"));
+    m_search->addCheck(QStringLiteral("包含已停用"));
+    m_search->addStretch();
+    setSearchBar(m_search);
     connect(m_search, &SearchBar::searchRequested, this, &PartnerListWindow::RefreshRecords);
     grid()->setColumns(RecordGridColumns::design(PartnerKinds::columns()));
     grid()->setSortOnTitleClick(false);

@@ -10,6 +10,7 @@
 #include "app/Platform.h"
 #include "app/WindowPlacement.h"
 #include "forms/GroupPanel.h"
+#include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "output/PrintReport.h"
 #include "widgets/DatePicker.h"
@@ -27,21 +28,16 @@
 RecordListWindow::RecordListWindow(const RecordKind &kind, QWidget *parent)
     : ListWindow(kind.listClass(), kind.listCaption, kind.layoutKey(), parent), m_kind(kind)
 {
-    setTools({Tools::New, Tools::Edit, Tools::Delete, Tools::Separator, Tools::First, Tools::Prior,
-              Tools::Next, Tools::Last, Tools::Separator, Tools::Print, Tools::Design,
-              Tools::Export.named(QStringLiteral("ToolButton1")), Tools::Separator, Tools::Exit});
+    setTools(Tools::listTools(Tools::Export.named(QStringLiteral("ToolButton1"))));
     setReport(kind.reportName());
     setExportTitle(kind.exportTitle);
     setCountLabel(CountLabel);
-    setFilterBar(buildFilterBar());
+    setSearchBar(buildSearchBar());
     addGroupPanel([this] { RefreshRecords(); })->setTypes(RecordStatements::groupTypes(kind));
     grid()->setColumns(RecordGridColumns::design(kind));
     if (kind.word == QLatin1String("sg"))
         addReportMenus();
 
-    const auto on = [this](const ToolAction &tool, void (RecordListWindow::*handler)()) {
-        connect(action(tool.objectName), &QAction::triggered, this, handler);
-    };
     setDelete(
         kind.table, [this] { return m_kind.deleteQuestion(rows()->fieldText(u"F_CPcode")); },
         [this] {
@@ -52,18 +48,14 @@ RecordListWindow::RecordListWindow(const RecordKind &kind, QWidget *parent)
     resize(721, 501);
 }
 
-QWidget *RecordListWindow::buildFilterBar()
+SearchBar *RecordListWindow::buildSearchBar()
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("Panel1"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
-    QStringList types;
-    for (const RecordSearch &search : m_kind.searches)
-        types << search.caption;
-    const SearchInputs search = addSearchInputs(row, bar, types);
-    ComboBox1 = search.type;
-    Edit1 = search.text;
+    // Edit1Change: the text, either date and 查询 all query again.
+    auto *bar = new SearchBar(SearchBar::WhileTyping);
+    bar->addPanelToggle();
+    bar->addSearchTypes(m_kind.searches);
+    ComboBox1 = bar->typeBox();
+    Edit1 = bar->textBox();
     dtpFromDate = new DatePicker(bar);
     dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
     dtpToDate = new DatePicker(bar);
@@ -72,23 +64,17 @@ QWidget *RecordListWindow::buildFilterBar()
         picker->setCheckable(true);
         picker->setChecked(true);
     }
-    auto *query = new QToolButton(bar);
-    query->setObjectName(QStringLiteral("SpeedButton1"));
-    query->setText(QStringLiteral("查询"));
+    bar->addWidget(new QLabel(m_kind.dateLabel));
+    bar->addWidget(dtpFromDate);
+    bar->addWidget(new QLabel(QStringLiteral("至")));
+    bar->addWidget(dtpToDate);
+    bar->addSearchButton(QStringLiteral("查询"));
 
-    row->addWidget(new QLabel(m_kind.dateLabel, bar));
-    row->addWidget(dtpFromDate);
-    row->addWidget(new QLabel(QStringLiteral("至"), bar));
-    row->addWidget(dtpToDate);
-    row->addWidget(query);
-
-    // Edit1Change: the text, either date and 查询 all query again.
-    connect(Edit1, &QLineEdit::textChanged, this, &RecordListWindow::RefreshRecords);
+    connect(bar, &SearchBar::searchRequested, this, &RecordListWindow::RefreshRecords);
     for (DatePicker *picker : {dtpFromDate, dtpToDate}) {
         connect(picker, &DatePicker::dateChanged, this, &RecordListWindow::RefreshRecords);
         connect(picker, &DatePicker::checkedChanged, this, &RecordListWindow::RefreshRecords);
     }
-    connect(query, &QToolButton::clicked, this, &RecordListWindow::RefreshRecords);
     return bar;
 }
 

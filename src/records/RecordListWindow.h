@@ -3,6 +3,7 @@
 #include "forms/ListWindow.h"
 
 class DatePicker;
+class SearchBar;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -29,7 +30,7 @@ protected:
     void firstShow() override;
 
 private:
-    QWidget *buildFilterBar();
+    SearchBar *buildSearchBar();
     void addReportMenus();
 
     const RecordKind &m_kind;

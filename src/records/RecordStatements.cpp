@@ -41,10 +41,7 @@ SqlStatement RecordStatements::records(const RecordKind &kind, const Filter &fil
     if (filter.to)
         s.append(QStringLiteral("and ") + kind.dateField + QStringLiteral(" <= :toDate "),
                  {{QStringLiteral("toDate"), filter.to->toString(DateFormat)}});
-    if (filter.searchType >= 0 && filter.searchType < kind.searches.size())
-        s.appendLike(QStringLiteral("and ") + kind.searches.at(filter.searchType).field,
-                     QStringLiteral("searchText"), filter.searchText.trimmed(),
-                     SqlStatement::Like::Contains);
+    s.append(searchCondition(kind.searches, filter.searchType, filter.searchText));
     s.append(group);
     s.append(QStringLiteral("order by ") + kind.dateField + QStringLiteral(",f_CPcode"));
     return s;

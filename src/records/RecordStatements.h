@@ -17,8 +17,8 @@ struct Filter {
 };
 
 // RefreshRecords: the kind's records of vehicles in service within the operator's units, in the
-// period, with the search and the group value (GroupPanel::filter()), by date and plate. With a
-// search type chosen and no text, rows whose field is empty (null) are left out.
+// period, with the search (searchCondition: no text, no condition) and the group value
+// (GroupPanel::filter()), by date and plate.
 SqlStatement records(const RecordKind &kind, const Filter &filter, const SqlStatement &group);
 
 // The group types of the kind's list: 车    牌 first, then the kind's groups. Each lists the

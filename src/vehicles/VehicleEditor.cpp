@@ -86,6 +86,10 @@ QWidget *VehicleEditor::buildInputs()
     place(1, 1, QStringLiteral("车辆类型："), QStringLiteral("cbbType"),
           pickButton(panel, "sbType"));
     place(2, 1, QStringLiteral("底    盘："), QStringLiteral("edtDipan"));
+    // A chassis number has 17 characters; the box shows them whole.
+    QWidget *chassis = input(QStringLiteral("edtDipan"));
+    chassis->setMinimumWidth(
+        chassis->fontMetrics().horizontalAdvance(QStringLiteral("LSVAU2180N2123456")) + 16);
     place(3, 1, QStringLiteral("载    重："), QStringLiteral("edtZaizhong"));
     place(4, 1, QStringLiteral("购买金额："), QStringLiteral("ceBuyPrice"));
     place(5, 1, QStringLiteral("购买时间："), QStringLiteral("dtpBuyDate"));

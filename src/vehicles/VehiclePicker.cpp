@@ -6,6 +6,7 @@
 #include "app/UnitFilter.h"
 #include "app/WindowPlacement.h"
 #include "forms/GroupPanel.h"
+#include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "widgets/WindowKeys.h"
 
@@ -16,16 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-QLineEdit *quickFilter(QWidget *bar, QHBoxLayout *row, const QString &label, const char *name)
-{
-    row->addWidget(new QLabel(label, bar));
-    auto *edit = new QLineEdit(bar);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(110);
-    row->addWidget(edit);
-    return edit;
-}
 
 QPushButton *button(QWidget *bar, const QString &caption, const char *name)
 {
@@ -41,22 +32,15 @@ VehiclePicker::VehiclePicker(QWidget *parent)
     : ListWindow(QStringLiteral("TDLGcarXZ"), Caption, LayoutKey, parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    auto *top = new QWidget;
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(4, 2, 4, 2);
-    edtCode = quickFilter(top, row, QStringLiteral("车    牌："), "edtCode");
-    edtXingHao = quickFilter(top, row, QStringLiteral("型    号："), "edtXingHao");
-    edtFDJcode = quickFilter(top, row, QStringLiteral("发 动 机："), "edtFDJcode");
-    auto *find = new QToolButton(top);
-    find->setObjectName(QStringLiteral("sbFind"));
-    find->setText(QStringLiteral("查询(F8)"));
-    auto *panelToggle = new QToolButton(top);
-    panelToggle->setObjectName(QStringLiteral("SpeedButton4"));
-    panelToggle->setText(QStringLiteral("<>"));
-    row->addWidget(find);
-    row->addStretch();
-    row->addWidget(panelToggle);
-    setFilterBar(top);
+    // The three boxes search as typed, each its own field.
+    auto *top = new SearchBar(SearchBar::WhileTyping);
+    edtCode = top->addFilterBox(QStringLiteral("车    牌："), QStringLiteral("edtCode"));
+    edtXingHao = top->addFilterBox(QStringLiteral("型    号："), QStringLiteral("edtXingHao"));
+    edtFDJcode = top->addFilterBox(QStringLiteral("发 动 机："), QStringLiteral("edtFDJcode"));
+    QToolButton *find = top->addSearchButton(QStringLiteral("查询(F8)"), QStringLiteral("sbFind"));
+    top->addStretch();
+    top->addPanelToggle(QStringLiteral("SpeedButton4"));
+    setSearchBar(top);
 
     GroupPanel *groups = addGroupPanel([this] { refresh(); });
     groups->setTypes(VehicleGroups::all());
@@ -73,11 +57,7 @@ VehiclePicker::VehiclePicker(QWidget *parent)
     setBottomBar(bottom);
     statusBar()->hide();
 
-    for (QLineEdit *filter : {edtCode, edtXingHao, edtFDJcode})
-        connect(filter, &QLineEdit::textChanged, this, &VehiclePicker::refresh);
-    connect(find, &QToolButton::clicked, this, &VehiclePicker::refresh);
-    connect(panelToggle, &QToolButton::clicked, this,
-            [groups] { groups->setVisible(!groups->isVisible()); });
+    connect(top, &SearchBar::searchRequested, this, &VehiclePicker::refresh);
     connect(BitBtn4, &QPushButton::clicked, this, &VehiclePicker::BitBtn4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &VehiclePicker::confirm);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

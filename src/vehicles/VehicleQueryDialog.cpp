@@ -95,6 +95,9 @@ DatePicker *createDatePicker(const QString &name, QWidget *parent)
     auto *picker = new DatePicker(parent);
     picker->setObjectName(name);
     picker->setCheckable(true);
+    // The tick box, a whole date and the drop-down button side by side.
+    picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+                            64);
     return picker;
 }
 

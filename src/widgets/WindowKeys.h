@@ -19,7 +19,7 @@ class QAction;
 //   keys->bind(Qt::Key_Delete, tbDel, WindowKeys::AlsoToControl);
 //
 // A bound key is swallowed by default; AlsoToControl lets the focused control have it as well,
-// after the window has acted; UnlessTyping leaves Home, End, Delete and the page keys to the box
+// after the window has acted; UnlessTyping leaves the key (Home, End, Delete) to the box
 // the operator types in. Bound keys take precedence over the application's shortcuts.
 class WindowKeys : public KeyPreview {
     Q_OBJECT

@@ -167,7 +167,7 @@ void VehicleArchiveTest::searchesMatchTheTypedTextLiterally_data()
         QTest::newRow(name) << QString::fromUtf8(type) << QString::fromUtf8(text) << expected;
     };
     row("plate", "车牌", " a1 ", {"浙A1"});
-    row("load, empty text: no null loads", "载重", "", {"浙A1", "浙A3"});
+    row("load, empty text: every vehicle", "载重", "", {"浙A1", "浙A2", "浙A3"});
     row("load", "载重", "5", {"浙A1"});
     row("memo, quote and wildcards", "备注", "'N%_", {"浙A1"});
     row("no type: the text is ignored", "", "zzz", {"浙A1", "浙A2", "浙A3"});

@@ -387,6 +387,78 @@ private slots:
         QCOMPARE(kilometres, 160.5);
     }
 
+    void seededLayoutsShowContentsAndSumWhatAddsUp()
+    {
+        QTemporaryDir dir;
+        Db db;
+        QVERIFY(db.open(makeDatabase(dir)));
+        const auto value = [&db](const char *column, const char *layout, const char *field) {
+            return count(
+                db, QStringLiteral("SELECT %1 FROM cfg_grid WHERE F_name = '%2' AND "
+                                   "F_fieldname = '%3'")
+                        .arg(QLatin1String(column), QLatin1String(layout), QLatin1String(field)));
+        };
+        // Footers: amounts, distances, litres, counts and days; never prices per unit, rates or
+        // mileage readings.
+        const std::pair<const char *, bool> fuel[] = {{"F_totalprice", true}, {"F_YLnum", true},
+                                                      {"F_shijiLC", true},    {"F_DJprice", false},
+                                                      {"F_bglYouHao", false}, {"F_mglprice", false},
+                                                      {"F_beginLC", false},   {"F_endLC", false}};
+        for (const auto &[field, sums] : fuel)
+            for (const char *layout : {"clyhinfoman", "cardetail11"})
+                QVERIFY2(value("F_footerType", layout, field) == (sums ? 2 : 0), field);
+        QCOMPARE(value("F_footerType", "clwxinfoman", "F_WXdayNum"), 2);
+        QCOMPARE(value("F_footerType", "clccinfoman", "F_GLnum"), 2);
+        // Widths for whole contents: ID and chassis numbers, phones, e-mail, firm names.
+        const std::tuple<const char *, const char *, int> wide[] = {
+            {"empman", "F_SFZcode", 150},       {"empman", "F_handPhone", 110},
+            {"carman", "F_diPan", 150},         {"dlgcarxz", "F_diPan", 150},
+            {"clwxinfoman", "F_WXoffice", 170}, {"cltbinfoman", "F_NextTBdate", 100},
+            {"clyhinfoman", "F_JYoffice", 170}};
+        for (const auto &[layout, field, least] : wide)
+            QVERIFY2(value("F_width", layout, field) >= least, field);
+    }
+
+    void upgradeRenewsOnlyLayoutsNeverChanged()
+    {
+        QTemporaryDir dir;
+        const QString path = makeDatabase(dir);
+        Db db;
+        QVERIFY(db.open(path));
+        // Two layouts as first seeded (all 80 wide, every money and quantity column summed);
+        // the operator then widened one column of the second.
+        QVERIFY(db.execScript(QStringLiteral(
+            "UPDATE cfg_grid SET F_width = 80 WHERE F_name IN ('clyhinfoman', 'empman');"
+            "UPDATE cfg_grid SET F_footerType = 2 WHERE F_name = 'clyhinfoman' AND "
+            "(F_fieldname LIKE '%price%' OR F_fieldname LIKE '%num%' OR "
+            "F_fieldname LIKE '%bglyouhao%');"
+            "UPDATE cfg_grid SET F_footerType = 0 WHERE F_fieldname = 'F_shijiLC';"
+            "UPDATE cfg_grid SET F_width = 95 WHERE F_name = 'empman' AND "
+            "F_fieldname = 'F_memo1';")));
+        SeedReport report;
+        QString error;
+        QVERIFY2(DatabaseCreator(SavePass(QString())).upgrade(db, &error, &report),
+                 qPrintable(error));
+        const auto field = [&db](const char *layout, const char *name, const char *column) {
+            return count(
+                db, QStringLiteral("SELECT %1 FROM cfg_grid WHERE F_name = '%2' AND "
+                                   "F_fieldname = '%3'")
+                        .arg(QLatin1String(column), QLatin1String(layout), QLatin1String(name)));
+        };
+        QCOMPARE(field("clyhinfoman", "F_DJprice", "F_footerType"), 0);
+        QCOMPARE(field("clyhinfoman", "F_shijiLC", "F_footerType"), 2);
+        QVERIFY(field("clyhinfoman", "F_JYoffice", "F_width") > 80);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM cfg_grid WHERE F_name = "
+                                          "'clyhinfoman'")),
+                 qint64(RecordKinds::byWord(QStringLiteral("yh"))->columns.size()));
+        // The changed layout stays as the operator left it.
+        QCOMPARE(field("empman", "F_SFZcode", "F_width"), 80);
+        QCOMPARE(field("empman", "F_memo1", "F_width"), 95);
+        QVERIFY(
+            report.contains({QStringLiteral("cfg_grid (seeded layouts renewed)"),
+                             qint64(RecordKinds::byWord(QStringLiteral("yh"))->columns.size())}));
+    }
+
     void upgradeRestoresConfigurationAndKeepsBusinessRows()
     {
         QTemporaryDir dir;

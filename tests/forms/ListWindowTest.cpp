@@ -65,7 +65,7 @@ class ListWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void groupPanelNarrowsByABoundValue();
-    void pageKeysEditInTheSearchBoxAndBrowseElsewhere();
+    void homeEndAndDeleteEditInTheSearchBox();
     void placementKeepsTheDesignedSize();
 };
 
@@ -97,7 +97,7 @@ void ListWindowTest::groupPanelNarrowsByABoundValue()
     QCOMPARE(list.plates().size(), 3);
 }
 
-void ListWindowTest::pageKeysEditInTheSearchBoxAndBrowseElsewhere()
+void ListWindowTest::homeEndAndDeleteEditInTheSearchBox()
 {
     TestEnvironment env;
     env.connect();
@@ -119,6 +119,15 @@ void ListWindowTest::pageKeysEditInTheSearchBoxAndBrowseElsewhere()
     QCOMPARE(list.search->cursorPosition(), 2);
     QCOMPARE(list.rows()->currentRow(), 0);
     QCOMPARE(list.deletes, 0);
+    // The page keys edit nothing there: they move the list.
+    QTest::keyClick(list.search, Qt::Key_PageDown);
+    QTest::keyClick(list.search, Qt::Key_PageDown);
+    QCOMPARE(list.rows()->currentRow(), 2);
+    QTest::keyClick(list.search, Qt::Key_PageUp);
+    QCOMPARE(list.rows()->currentRow(), 1);
+    QCOMPARE(list.search->text(), QStringLiteral("bc"));
+    QCOMPARE(QApplication::focusWidget(), list.search);
+    list.rows()->first();
 
     // Elsewhere they act on the list.
     list.grid()->view()->setFocus();

@@ -228,10 +228,16 @@ private slots:
         QCOMPARE(ds->currentRow(), 2);
         QCOMPARE(ds->fieldText(u"F_CPcode"), QStringLiteral("浙C3"));
         QVERIFY(!ds->eof() && !ds->bof());
-        // Sorting keeps the same record current, in the grid too.
-        grid->clickTitle(0);
+        // A sort keeps the same record current, in the grid too ...
+        grid->sortRows(QStringLiteral("F_CPcode DESC"));
         QCOMPARE(ds->fieldText(u"F_CPcode"), QStringLiteral("浙C3"));
-        QCOMPARE(grid->view()->currentIndex().row(), ds->currentRow());
+        QCOMPARE(ds->currentRow(), 0);
+        grid->setCurrentRow(2);
+        QCOMPARE(grid->view()->currentIndex().row(), 2);
+        // ... but the operator's title click shows the top of the new order.
+        grid->clickTitle(0);
+        QCOMPARE(ds->currentRow(), 0);
+        QCOMPARE(grid->view()->currentIndex().row(), 0);
         QCOMPARE(grid->view()->selectionModel()->selectedRows().size(), 1);
         // Reopening puts the grid on the first row.
         QVERIFY(dm().Requery(*ds));

@@ -1,5 +1,7 @@
 #include "OutputFixture.h"
 #include "XlsxReader.h"
+#include "app/AppPaths.h"
+#include "app/IniFile.h"
 #include "grids/DataGrid.h"
 #include "output/ExcelNumberFormat.h"
 #include "output/ExportGridToExcel.h"
@@ -9,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,8 +27,9 @@ private slots:
     void sheetNames();
     void writesTitlesCellsAndFormats();
     void writesTimesAndKeepsTextThatIsNoDate();
-    void opensTheWrittenWorkbook();
-    void reportsWhenTheWorkbookCannotBeOpened();
+    void asksWhereToSaveAndOpensTheWorkbook();
+    void cancellingTheSaveDialogWritesNothing();
+    void reportsWhenTheWorkbookCannotBeOpenedOrWritten();
     void unwritablePathFailsWithoutAFile();
     void gridExportFollowsScreenOrder();
     void bigExportsRunBehindAProgressBoxThatCancels();
@@ -180,46 +184,74 @@ void WorkbookExportTest::writesTimesAndKeepsTextThatIsNoDate()
     QCOMPARE(book.text("C2"), QStringLiteral("未定"));
 }
 
-void WorkbookExportTest::opensTheWrittenWorkbook()
+void WorkbookExportTest::asksWhereToSaveAndOpensTheWorkbook()
 {
     TestEnvironment env;
+    env.platform().clock = QDateTime(QDate(2024, 3, 15), QTime(9, 30));
     DataModule &dm = env.connect();
     DataSet data;
     QVERIFY(openSampleRepairs(dm, data));
+    QTemporaryDir dir;
 
+    // The dialog offers the sheet name and the date; a name typed without its ending gets one.
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("维修")));
     const QString path =
         ExportGridToExcel(repairColumns(), data, QStringLiteral("车辆维修记录"), true);
-    QVERIFY(!path.isEmpty());
+    QCOMPARE(path, dir.filePath(QStringLiteral("维修.xlsx")));
+    QCOMPARE(env.platform().dialogs.size(), 1);
+    QCOMPARE(env.platform().dialogs[0].what, QStringLiteral("save"));
+    QCOMPARE(QFileInfo(env.platform().dialogs[0].folder).fileName(),
+             QStringLiteral("车辆维修记录_2024-03-15.xlsx"));
     QCOMPARE(env.platform().openedUrls, QList<QUrl>{QUrl::fromLocalFile(path)});
     QVERIFY(env.platform().shown.isEmpty());
-    QVERIFY(path.startsWith(exportFolder()));
     QCOMPARE(XlsxReader(path).text("A2"), QStringLiteral("粤A12345"));
 
-    // A second export in the same second gets a file of its own.
-    const QString again =
-        ExportGridToExcel(repairColumns(), data, QStringLiteral("车辆维修记录"), false);
-    QVERIFY(!again.isEmpty() && again != path);
-    QCOMPARE(env.platform().openedUrls.size(), 1);
-    QFile::remove(path);
-    QFile::remove(again);
+    // The next export starts in that folder, also after the program starts again.
+    QCOMPARE(IniFile(AppPaths::configFile()).readString(ExportFolderSection, ExportFolderKey),
+             QDir(dir.path()).absolutePath());
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("again.xlsx")));
+    QVERIFY(!ExportGridToExcel(repairColumns(), data, QStringLiteral("记录"), true).isEmpty());
+    QCOMPARE(env.platform().dialogs[1].folder,
+             QDir(dir.path()).absoluteFilePath(QStringLiteral("记录_2024-03-15.xlsx")));
 }
 
-void WorkbookExportTest::reportsWhenTheWorkbookCannotBeOpened()
+void WorkbookExportTest::cancellingTheSaveDialogWritesNothing()
+{
+    TestEnvironment env;
+    DataSet data;
+    QVERIFY(ExportGridToExcel(repairColumns(), data, QStringLiteral("记录"), true).isEmpty());
+    QCOMPARE(env.platform().dialogs.size(), 1);
+    QVERIFY(env.platform().shown.isEmpty());
+    QVERIFY(env.platform().openedUrls.isEmpty());
+    QVERIFY(!QFileInfo::exists(exportPath(QStringLiteral("记录"))));
+    QVERIFY(
+        IniFile(AppPaths::configFile()).readString(ExportFolderSection, ExportFolderKey).isEmpty());
+}
+
+void WorkbookExportTest::reportsWhenTheWorkbookCannotBeOpenedOrWritten()
 {
     TestEnvironment env;
     env.platform().openUrlSucceeds = false;
     DataSet data;
+    QTemporaryDir dir;
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("记录.xlsx")));
     const QString path = ExportGridToExcel(repairColumns(), data, QStringLiteral("记录"), true);
     // The workbook is written all the same, and the message says where it is.
-    QVERIFY(!path.isEmpty());
     QVERIFY(QFile::exists(path));
     QCOMPARE(env.platform().shown.size(), 1);
-    QCOMPARE(env.platform().shown[0].caption, QStringLiteral("错误"));
     QCOMPARE(env.platform().shown[0].text,
-             QStringLiteral("系统中的MS Excel软件没有安装或安装不正确！\n工作簿已保存为：") +
-                 QDir::toNativeSeparators(path));
-    QCOMPARE(env.platform().shown[0].kind, Platform::MessageKind::Error);
-    QFile::remove(path);
+             QStringLiteral("工作簿已保存为：") + QDir::toNativeSeparators(path));
+    QCOMPARE(env.platform().shown[0].kind, Platform::MessageKind::Information);
+
+    // A folder that cannot take the file: the message names the path, nothing is returned.
+    const QString unwritable = dir.filePath(QStringLiteral("missing/folder/out.xlsx"));
+    env.platform().files.enqueue(unwritable);
+    QVERIFY(ExportGridToExcel(repairColumns(), data, QStringLiteral("记录"), true).isEmpty());
+    QCOMPARE(env.platform().shown.size(), 2);
+    QCOMPARE(env.platform().shown[1].caption, QStringLiteral("错误"));
+    QCOMPARE(env.platform().shown[1].text,
+             QStringLiteral("工作簿无法保存为：") + QDir::toNativeSeparators(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
 }
 
 void WorkbookExportTest::unwritablePathFailsWithoutAFile()
@@ -247,6 +279,8 @@ void WorkbookExportTest::gridExportFollowsScreenOrder()
     std::swap(columns[0], columns[3]); // the operator moved the money column to the front
     grid.setColumns(columns);
 
+    QTemporaryDir dir;
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("grid.xlsx")));
     const QString path = ExportGridToExcel(&grid, QStringLiteral("车辆维修记录"), true);
     QVERIFY(!path.isEmpty());
     const XlsxReader book(path);
@@ -274,6 +308,9 @@ void WorkbookExportTest::bigExportsRunBehindAProgressBoxThatCancels()
         column(QStringLiteral("F_code"), QStringLiteral("编号")),
         column(QStringLiteral("F_price"), QStringLiteral("金额"), QStringLiteral("0.00"))};
 
+    QTemporaryDir dir;
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("big.xlsx")));
+    env.platform().files.enqueue(dir.filePath(QStringLiteral("huge.xlsx")));
     DataSet big;
     big.setRows(codes(BackgroundExportRows + 10));
     const QString path = ExportGridToExcel(columns, big, QStringLiteral("大表"), true);
@@ -294,12 +331,11 @@ void WorkbookExportTest::bigExportsRunBehindAProgressBoxThatCancels()
         QVERIFY(cancel);
         cancel->click();
     });
-    const int before = QDir(exportFolder()).count();
     QVERIFY(ExportGridToExcel(columns, huge, QStringLiteral("大表"), true).isEmpty());
     QVERIFY(asked);
     QVERIFY(env.platform().shown.isEmpty());
     QCOMPARE(env.platform().openedUrls.size(), 1);
-    QCOMPARE(QDir(exportFolder()).count(), before);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("huge.xlsx"))));
 }
 
 ORV_TEST(WorkbookExportTest)

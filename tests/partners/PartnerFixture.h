@@ -10,7 +10,7 @@
 #include "partners/EmployeeListWindow.h"
 #include "partners/PartnerEditor.h"
 #include "partners/PartnerListWindow.h"
-#include "partners/SearchBar.h"
+#include "forms/SearchBar.h"
 #include "support/ModalHelper.h"
 #include "support/TestData.h"
 #include "support/TestEnvironment.h"

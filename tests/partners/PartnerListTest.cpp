@@ -45,6 +45,9 @@ void PartnerListTest::listsUnitsInUseAndSearchesLiterally()
     QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：2"));
 
     SearchBar *bar = list.searchBar();
+    // A type chosen with no text hides nothing: 备注 is empty in 0002.
+    search(bar, 6, QString());
+    QCOMPARE(codes(list), (QStringList{"0001", "0002"}));
     // 名称 finds the text anywhere; a quote, "%" and "_" match only themselves.
     search(bar, 1, QStringLiteral("'N%_"));
     QCOMPARE(codes(list), QStringList{"0002"});

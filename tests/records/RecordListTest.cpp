@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -32,6 +33,9 @@ private slots:
     void restrictedOperatorSeesOnlyTheirUnits_data() { everyKind(); }
     void restrictedOperatorSeesOnlyTheirUnits();
     void accidentListPrintsTwoTemplates();
+    void saveRefreshesTheCountAndTheGroupList();
+    void failedRefreshEmptiesTheGrid();
+    void titleSortShowsTheTopRow();
 };
 
 void RecordListTest::opensOnTheMonthUpToToday()
@@ -70,12 +74,15 @@ void RecordListTest::searchAndGroupsMatchTypedValuesExactly()
     RecordListWindow &list = f.open();
     QCOMPARE(f.plates().size(), 3);
 
-    // A search type with no text leaves out the rows whose field is empty.
+    // A search type with no text (or blanks only) hides nothing, not even the rows whose field
+    // is empty.
     auto *type = list.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     QCOMPARE(type->currentIndex(), -1);
     type->setCurrentIndex(0);
     list.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
-    QCOMPARE(f.plates(), (QStringList{"浙A1", "浙A2"}));
+    QCOMPARE(f.plates().size(), 3);
+    list.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("  "));
+    QCOMPARE(f.plates().size(), 3);
     // Quote, percent and underscore match themselves only.
     list.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("'N%_"));
     QCOMPARE(f.plates(), QStringList{"浙A1"});
@@ -154,14 +161,17 @@ void RecordListTest::keysActOnTheListOutsideTheSearchBox()
     QCOMPARE(list.rows()->currentRow(), 2);
     QTest::keyClick(view, Qt::Key_Home);
     QCOMPARE(list.rows()->currentRow(), 0);
-    // Delete asks first; No keeps the record, Yes removes it.
+    // Delete asks first, "系统提示" with 确定 and 取消; 取消 keeps the record, 确定 removes it.
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(f.env.platform().lastText(), f.kind.deleteQuestion(QStringLiteral("浙A1")));
+    QCOMPARE(f.env.platform().shown.last().caption, QStringLiteral("系统提示"));
+    QCOMPARE(f.env.platform().shown.last().kind, Platform::MessageKind::Confirm);
     QCOMPARE(list.rows()->rowCount(), 3);
     const QString date = list.rows()->fieldText(f.kind.dateField);
     f.env.platform().answers.enqueue(Platform::Answer::Yes);
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(list.rows()->rowCount(), 2);
+    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：2"));
     QCOMPARE(dm().QueryInt(QStringLiteral("select count(*) from ") + f.kind.table), 2);
     QCOMPARE(orvtest::logEntries().constLast().second, QStringLiteral("删除") + f.kind.recordTitle +
                                                            QStringLiteral("：浙A1 ") + date +
@@ -207,6 +217,79 @@ void RecordListTest::accidentListPrintsTwoTemplates()
     QCOMPARE(list.findChild<QAction *>(QStringLiteral("nPrint2"))->text(),
              QStringLiteral("车辆事故记录表格"));
     QVERIFY(list.action(QStringLiteral("tbPrint"))->menu());
+}
+
+void RecordListTest::saveRefreshesTheCountAndTheGroupList()
+{
+    KindFixture f(QStringLiteral("yh"));
+    f.add(QStringLiteral("浙A1"), day(3, 2),
+          {{QStringLiteral("F_JYoffice"), QStringLiteral("东站")}});
+    orvtest::addRow(QStringLiteral("t_code"),
+                    {{QStringLiteral("F_type"), QStringLiteral("jyoffice")},
+                     {QStringLiteral("F_name"), QStringLiteral("西站")}});
+    RecordListWindow &list = f.open();
+    const auto addAtWestStation = [&] {
+        return f.inEditor(false, [&](RecordEditor &e) {
+            e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A2"));
+            fillRequired(e);
+            e.findChild<DatePicker *>(QStringLiteral("dtpJYdate"))->setDate(QDate(2024, 3, 10));
+            static_cast<QComboBox *>(e.input(QStringLiteral("cbbJYoffice")))
+                ->setCurrentText(QStringLiteral("西站"));
+            e.okButton()->click();
+        });
+    };
+    GroupPanel *groups = list.groupPanel();
+    groups->typeBox()->setCurrentIndex(3); // 加 油 站
+    QCOMPARE(groups->rowCount(), 2);
+    groups->chooseRow(1);
+
+    // A save with a new station: the station joins the group list, and the chosen station
+    // stays chosen with its rows.
+    QVERIFY(addAtWestStation());
+    QCOMPARE(groups->rowCount(), 3);
+    QCOMPARE(groups->currentValue(), QStringLiteral("东站"));
+    QCOMPARE(f.column(QStringLiteral("F_JYoffice")), QStringList{"东站"});
+    groups->chooseRow(0);
+    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：2"));
+    // The count follows the rows the save reopened.
+    QVERIFY(addAtWestStation());
+    QCOMPARE(list.rows()->rowCount(), 3);
+    QCOMPARE(list.countPanel()->text(), QStringLiteral("记录数：3"));
+}
+
+void RecordListTest::failedRefreshEmptiesTheGrid()
+{
+    KindFixture f(QStringLiteral("wx"));
+    f.add(QStringLiteral("浙A1"), day(3, 2));
+    RecordListWindow &list = f.open();
+    QCOMPARE(list.rows()->rowCount(), 1);
+    QVERIFY(dm().db().exec(QStringLiteral("ALTER TABLE T_WXrec RENAME TO T_WXgone")).ok);
+    list.RefreshRecords();
+    QCOMPARE(f.env.platform().lastText(), DataModule::OpenFailed);
+    QCOMPARE(list.rows()->rowCount(), 0);
+    QCOMPARE(list.grid()->view()->model()->rowCount(), 0);
+}
+
+void RecordListTest::titleSortShowsTheTopRow()
+{
+    KindFixture f(QStringLiteral("wx"));
+    for (int n = 0; n < 60; ++n)
+        f.add(n % 2 ? QStringLiteral("浙A1") : QStringLiteral("浙A2"), day(3, 1 + n % 14));
+    RecordListWindow &list = f.open();
+    QTableView *view = list.grid()->view();
+    QApplication::setActiveWindow(&list);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
+
+    const int plate = list.grid()->columnIndex(u"F_CPcode");
+    for (const char *first : {"浙A1", "浙A2"}) {
+        list.grid()->clickTitle(plate);
+        QCOMPARE(list.rows()->currentRow(), 0);
+        QCOMPARE(list.rows()->fieldText(u"F_CPcode"), QString::fromUtf8(first));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->currentIndex().row(), 0);
+    }
 }
 
 ORV_TEST(RecordListTest)
