@@ -3,6 +3,7 @@
 #include "EmployeeTable.h"
 #include "PartnerKinds.h"
 #include "RecordKinds.h"
+#include "StatisticLayouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -208,7 +209,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
                                 .arg(QLatin1String(rule.table), db.lastError()),
                             error);
     }
-    if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error))
+    if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error) ||
+        !stageStatisticLayouts(db, error))
         return false;
 
     for (const MergeRule &rule : mergeRules) {
