@@ -72,7 +72,8 @@ std::vector<Watched> watched()
     }
     const QList<std::pair<QString, QString>> chartTables =
         summaryTables.mid(0, 3) +
-        QList<std::pair<QString, QString>>{{QStringLiteral("T_TSrec"), QStringLiteral("F_TSdate")}} +
+        QList<std::pair<QString, QString>>{
+            {QStringLiteral("T_TSrec"), QStringLiteral("F_TSdate")}} +
         summaryTables.mid(3);
     for (int i = 0; i < chartTables.size(); ++i) {
         const auto &[table, date] = chartTables.at(i);
@@ -85,7 +86,8 @@ std::vector<Watched> watched()
             all.push_back({member.name + QStringLiteral(" year"),
                            [=] {
                                return DetailQuery::statement(
-                                   member, year, {{QStringLiteral("driver"), QStringLiteral("王")}});
+                                   member, year,
+                                   {{QStringLiteral("driver"), QStringLiteral("王")}});
                            },
                            member.table, dateIndex(member.table, member.dateField)});
     for (const ReminderTab &tab : StatisticMembers::reminderTabs())
