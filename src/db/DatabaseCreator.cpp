@@ -4,8 +4,12 @@
 #include "NumberIndexes.h"
 #include "PartnerKinds.h"
 #include "RecordKinds.h"
+<<<<<<< HEAD
 #include "RecordVehicle.h"
 #include "SeededLayouts.h"
+=======
+#include "StatisticLayouts.h"
+>>>>>>> stats
 
 #include <QFile>
 #include <QFileInfo>
@@ -301,7 +305,11 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
                             error);
     }
     if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error) ||
+<<<<<<< HEAD
         !seedContentWidths(db, error) || !renewUnchangedLayouts(db, report, error))
+=======
+        !stageStatisticLayouts(db, error))
+>>>>>>> stats
         return false;
 
     for (const MergeRule &rule : mergeRules) {
