@@ -4,12 +4,9 @@
 #include "NumberIndexes.h"
 #include "PartnerKinds.h"
 #include "RecordKinds.h"
-<<<<<<< HEAD
 #include "RecordVehicle.h"
 #include "SeededLayouts.h"
-=======
 #include "StatisticLayouts.h"
->>>>>>> stats
 
 #include <QFile>
 #include <QFileInfo>
@@ -305,11 +302,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
                             error);
     }
     if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error) ||
-<<<<<<< HEAD
-        !seedContentWidths(db, error) || !renewUnchangedLayouts(db, report, error))
-=======
-        !stageStatisticLayouts(db, error))
->>>>>>> stats
+        !stageStatisticLayouts(db, error) || !seedContentWidths(db, error) ||
+        !renewUnchangedLayouts(db, report, error))
         return false;
 
     for (const MergeRule &rule : mergeRules) {

@@ -120,11 +120,7 @@ QString misread(const QStringList &steps, const QString &table, const QString &i
     const QRegularExpression reads(QStringLiteral("\\bTABLE %1\\b").arg(table),
                                    QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression throughIndex(
-<<<<<<< HEAD
-        QStringLiteral("\\bTABLE %1 USING (COVERING )?INDEX (%2)\\b").arg(table, index),
-=======
-        QStringLiteral("\\bTABLE %1( AS \\w+)? USING (COVERING )?INDEX %2\\b").arg(table, index),
->>>>>>> stats
+        QStringLiteral("\\bTABLE %1( AS \\w+)? USING (COVERING )?INDEX (%2)\\b").arg(table, index),
         QRegularExpression::CaseInsensitiveOption);
     int reading = 0;
     for (const QString &step : steps) {
