@@ -1,9 +1,8 @@
 #include "DateRangeCaption.h"
 
 QString dateRangeCaption(const QDate &from, bool fromChecked, const QDate &to, bool toChecked,
-                         const QString &subject)
+                         const QString &subject, const QString &format)
 {
-    const QString format = QStringLiteral("yyyy年MM月dd日");
     const QString fromText =
         fromChecked && from.isValid() ? from.toString(format) : QStringLiteral("启用系统");
     const QString toText =

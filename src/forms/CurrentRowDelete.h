@@ -17,7 +17,6 @@ inline const QString Caption = QStringLiteral("系统提示");
 // `question` is asked only when there is a current row, so it may read that row. `logEntry`,
 // when given, is the work-log text of the row: taken before the delete, written once it succeeded.
 bool run(QWidget *window, DataSet &rows, const QString &table,
-         const std::function<QString()> &question,
-         const std::function<QString()> &logEntry = {});
+         const std::function<QString()> &question, const std::function<QString()> &logEntry = {});
 
 } // namespace CurrentRowDelete

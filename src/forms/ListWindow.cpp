@@ -49,6 +49,7 @@ ListWindow::ListWindow(const QString &objectName, const QString &caption, const 
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSet(&m_rows);
     DBGridEh1->setLayoutKey(layoutKey);
+    m_current = DBGridEh1;
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -70,6 +71,11 @@ ListWindow::ListWindow(const QString &objectName, const QString &caption, const 
     m_enter = EnterMovesFocus::install(this);
     // Every reopening of the rows (a search, an editor's save, a delete) shows its count.
     connect(&m_rows, &DataSet::rowsReset, this, &ListWindow::showCount);
+}
+
+DataSet *ListWindow::rows()
+{
+    return m_current->dataSet();
 }
 
 QString ListWindow::layoutKey() const
@@ -103,21 +109,21 @@ void ListWindow::wireStandardActions()
     QAction *next = action(Tools::Next.objectName);
     QAction *last = action(Tools::Last.objectName);
     if (first && prior && next && last)
-        m_browse = new BrowseButtons(&m_rows, first, prior, next, last, this);
+        m_browse = new BrowseButtons(rows(), first, prior, next, last, this);
     if (QAction *exit = action(Tools::Exit.objectName))
         connect(exit, &QAction::triggered, this, &QDialog::close);
     if (QAction *print = action(Tools::Print.objectName)) {
         connect(print, &QAction::triggered, this, [this] {
             if (!m_reportName.isEmpty())
-                PrintReport(m_reportName, DBGridEh1, this);
-            else if (!m_printTitle.isEmpty() && !m_rows.isEmpty())
-                PrintGrid(DBGridEh1, m_printTitle, 1, QStringLiteral("date"), QString());
+                PrintReport(m_reportName, grid(), this);
+            else if (!m_printTitle.isEmpty() && !rows()->isEmpty())
+                PrintGrid(grid(), m_printTitle, 1, QStringLiteral("date"), QString());
         });
     }
     if (QAction *design = action(Tools::Design.objectName)) {
         connect(design, &QAction::triggered, this, [this] {
             if (!m_reportName.isEmpty())
-                DesignReport(m_reportName, DBGridEh1, this);
+                DesignReport(m_reportName, grid(), this);
         });
     }
     for (QAction *candidate : std::as_const(m_actions)) {
@@ -125,7 +131,7 @@ void ListWindow::wireStandardActions()
             continue;
         connect(candidate, &QAction::triggered, this, [this] {
             if (!m_exportTitle.isEmpty())
-                ExportGridToExcel(DBGridEh1, m_exportTitle, true);
+                ExportGridToExcel(grid(), m_exportTitle, true);
         });
     }
 }
@@ -280,20 +286,50 @@ void ListWindow::setExportTitle(const QString &title)
     m_exportTitle = title;
 }
 
+void ListWindow::setReportAndExport(const QString &templateName, const QString &exportTitle)
+{
+    m_reportName = templateName;
+    m_exportTitle = exportTitle;
+}
+
+void ListWindow::setPageGrids(QWidget *area, const QList<DataGrid *> &grids)
+{
+    Q_ASSERT(!grids.isEmpty());
+    m_body->replaceWidget(DBGridEh1, area);
+    delete DBGridEh1;
+    DBGridEh1 = grids.first();
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    m_pageGrids = grids;
+    for (DataGrid *page : grids)
+        connect(page->dataSet(), &DataSet::rowsReset, this, [this, page] {
+            if (page == m_current)
+                showCount();
+        });
+    setCurrentGrid(grids.first());
+}
+
+void ListWindow::setCurrentGrid(DataGrid *grid)
+{
+    m_current = grid;
+    if (m_browse)
+        m_browse->setDataSet(grid->dataSet());
+}
+
 bool ListWindow::openRows(const SqlStatement &statement)
 {
     // The statement is kept even when it fails: a later reopen (an editor's save) then runs the
     // filters shown, not older ones.
-    m_rows.setStatement(statement.sql, statement.params);
+    DataSet &shown = *rows();
+    shown.setStatement(statement.sql, statement.params);
     QueryResult result = dm().db().query(statement.sql, statement.params);
     if (!result.ok) {
         // Rows left from the previous filters would pass for rows that match the new ones.
-        m_rows.clear();
+        shown.clear();
         ShowMess(this, DataModule::OpenFailed, 3);
         return false;
     }
-    m_rows.setRows(std::move(result.rows));
-    m_rows.setActive(true);
+    shown.setRows(std::move(result.rows));
+    shown.setActive(true);
     if (m_browse)
         m_browse->enableAll();
     return true;
@@ -302,12 +338,12 @@ bool ListWindow::openRows(const SqlStatement &statement)
 void ListWindow::showCount()
 {
     if (!m_countLabel.isEmpty() && countPanel())
-        countPanel()->setText(m_countLabel + QString::number(m_rows.rowCount()));
+        countPanel()->setText(m_countLabel + QString::number(rows()->rowCount()));
 }
 
 bool ListWindow::hasRowToChange()
 {
-    if (!m_rows.isEmpty())
+    if (!rows()->isEmpty())
         return true;
     ShowMess(this, NothingToEditMessage, 3);
     return false;
@@ -328,7 +364,10 @@ void ListWindow::showEvent(QShowEvent *event)
     m_shown = true;
     if (QLabel *publisher = publisherPanel(); publisher && m_panels.size() >= 4)
         publisher->setText(PublisherName + QStringLiteral("  "));
-    if (!layoutKey().isEmpty())
-        LoadGridLayout(DBGridEh1, layoutKey());
+    const QList<DataGrid *> grids =
+        m_pageGrids.isEmpty() ? QList<DataGrid *>{DBGridEh1} : m_pageGrids;
+    for (DataGrid *page : grids)
+        if (!page->layoutKey().isEmpty())
+            LoadGridLayout(page, page->layoutKey());
     firstShow();
 }

@@ -43,8 +43,9 @@ public:
     static inline const QString NothingToEditMessage =
         QStringLiteral("此表为空，没有记录需要修改！");
 
-    DataSet *rows() { return &m_rows; }
-    DataGrid *grid() const { return DBGridEh1; }
+    // The current grid and its rows: the frame's own, or the current page's.
+    DataSet *rows();
+    DataGrid *grid() const { return m_current; }
     GroupPanel *groupPanel() const { return m_groupPanel; }
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QStatusBar *statusBar() const { return StatusBar1; }
@@ -77,6 +78,14 @@ protected:
     void setSearchBar(SearchBar *bar);
     // A bar of buttons under the grid (dialogs that pick a row).
     void setBottomBar(QWidget *bar);
+    // Grids on pages of the window's own (a tab each): `area` takes the place of the frame's
+    // grid, whose name passes to the first of them. The frame loads each grid's layout on first
+    // show and shows each one's count; 打印, 设置, 导出, browse and the count act on the current
+    // grid, which the window names with setCurrentGrid when the page changes.
+    void setPageGrids(QWidget *area, const QList<DataGrid *> &grids);
+    void setCurrentGrid(DataGrid *grid);
+    // 打印 and 设置 of the current page's template, 导出 under its sheet title.
+    void setReportAndExport(const QString &templateName, const QString &exportTitle);
     // An area under the grid and the group panel, behind a splitter, `height` high at first
     // (the frame takes ownership).
     void setDetailArea(QWidget *area, int height);
@@ -126,6 +135,8 @@ private:
     void reloadGroupValues();
 
     DataSet m_rows;
+    DataGrid *m_current;
+    QList<DataGrid *> m_pageGrids;
     QToolBar *m_toolBar = nullptr;
     QHash<QString, QAction *> m_actions;
     GroupPanel *m_groupPanel = nullptr;

@@ -1,5 +1,7 @@
 #include "CommandWindows.h"
 
+#include "CommandTable.h"
+
 #include "archive/VehicleArchiveWindow.h"
 #include "codes/CodeDictionaryWindow.h"
 #include "db/PartnerKinds.h"
@@ -7,6 +9,9 @@
 #include "partners/EmployeeListWindow.h"
 #include "partners/PartnerListWindow.h"
 #include "records/RecordListWindow.h"
+#include "reports/ChartWindow.h"
+#include "reports/ReminderWindow.h"
+#include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
 
 #include <map>
@@ -34,6 +39,19 @@ Registry builtWindows()
         const RecordKind *k = &kind;
         r[kind.command()].create = [k](QWidget *parent) -> QWidget * {
             return new RecordListWindow(*k, parent);
+        };
+    }
+    r[401].create = [](QWidget *parent) -> QWidget * { return new ReminderWindow(parent); };
+    r[402].create = [](QWidget *parent) -> QWidget * { return new ChartWindow(parent); };
+    // The summary, the detail tabs and the per-kind lists: one window over their rows.
+    for (int number = 403; number <= 410; ++number) {
+        const Command *command = CommandTable::find(number);
+        if (!command)
+            continue;
+        const QString windowClass = command->windowClass;
+        const QString caption = command->windowCaption;
+        r[number].create = [windowClass, caption](QWidget *parent) -> QWidget * {
+            return new StatisticWindow(windowClass, caption, parent);
         };
     }
     return r;

@@ -16,6 +16,9 @@
 #include "partners/EmployeeEditor.h"
 #include "partners/PartnerEditor.h"
 #include "records/RecordEditor.h"
+#include "reports/ChartWindow.h"
+#include "reports/StatisticPage.h"
+#include "reports/StatisticWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
 #include "vehicles/ImageViewer.h"
@@ -23,14 +26,17 @@
 #include "vehicles/VehiclePicker.h"
 #include "vehicles/VehicleQueryDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -79,8 +85,12 @@ private:
 // it returns.
 class ModalGrabber : public QObject {
 public:
-    ModalGrabber(PictureFolder &pictures, QString name)
-        : m_pictures(pictures), m_name(std::move(name)), m_before(QApplication::activeModalWidget())
+    using Prepare = std::function<void(QWidget *window)>;
+
+    // `prepare` makes the window show what the picture is for (a query run) before it is taken.
+    ModalGrabber(PictureFolder &pictures, QString name, Prepare prepare = {})
+        : m_pictures(pictures), m_name(std::move(name)), m_prepare(std::move(prepare)),
+          m_before(QApplication::activeModalWidget())
     {
         m_clock.start();
         connect(&m_timer, &QTimer::timeout, this, &ModalGrabber::poll);
@@ -99,6 +109,8 @@ private:
             return;
         }
         m_timer.stop();
+        if (m_prepare)
+            m_prepare(modal);
         settle(300);
         m_pictures.save(modal->grab(), m_name);
         QPointer<QWidget> window = modal;
@@ -110,6 +122,7 @@ private:
 
     PictureFolder &m_pictures;
     QString m_name;
+    Prepare m_prepare;
     QWidget *m_before;
     QTimer m_timer;
     QElapsedTimer m_clock;
@@ -156,6 +169,20 @@ void photographNavigation(MainWindow &main, PictureFolder &pictures)
     bar->openGroup(open);
 }
 
+// A statistics window with figures: every page queried over the demo data, the first in front;
+// the charts with their first grouping.
+void showFigures(QWidget *window)
+{
+    if (auto *statistics = qobject_cast<StatisticWindow *>(window)) {
+        for (StatisticPage *page : statistics->pages())
+            page->query();
+        statistics->tbQueryClick();
+    } else if (auto *charts = qobject_cast<ChartWindow *>(window)) {
+        charts->groupingList()->setCurrentRow(0);
+        charts->ShowSelectedStatistic();
+    }
+}
+
 void photographCommands(MainWindow &main, PictureFolder &pictures)
 {
     for (const Command &command : CommandTable::all()) {
@@ -175,7 +202,7 @@ void photographCommands(MainWindow &main, PictureFolder &pictures)
             frame->close();
             settle(50);
         } else {
-            ModalGrabber grabber(pictures, name);
+            ModalGrabber grabber(pictures, name, showFigures);
             main.runCommand(command.number);
             if (!grabber.done())
                 std::fprintf(stderr, "command %d showed no window\n", command.number);
@@ -189,6 +216,7 @@ void photographCommands(MainWindow &main, PictureFolder &pictures)
 struct DialogShot {
     const char *name;
     std::function<void(QWidget *mainWindow)> open;
+    ModalGrabber::Prepare prepare = {};
 };
 
 std::vector<DialogShot> makeDialogShots()
@@ -241,6 +269,50 @@ std::vector<DialogShot> makeDialogShots()
                      }});
     shots.push_back({"archive-report-designer", [inArchive](QWidget *main) {
                          inArchive(main, &VehicleArchiveWindow::tbsetClick);
+                     }});
+    // The statistics beyond their opening look: the chart's bars, the other detail tabs, and
+    // the printouts of the summary and the chart.
+    const auto charts = [](QWidget *main) {
+        ChartWindow window(main);
+        DispFormPos(&window, 0);
+        window.exec();
+    };
+    shots.push_back({"402-bars", charts, [](QWidget *window) {
+                         showFigures(window);
+                         static_cast<ChartWindow *>(window)->tabs()->setCurrentIndex(0);
+                     }});
+    shots.push_back({"402-print-preview", [](QWidget *main) {
+                         ChartWindow window(main);
+                         window.show();
+                         settle();
+                         showFigures(&window);
+                         window.tabs()->setCurrentIndex(0);
+                         settle();
+                         window.Button2Click();
+                     }});
+    for (int tab = 1; tab < 5; ++tab) {
+        static QList<QByteArray> names;
+        names << QByteArray("404-") + QByteArray::number(tab + 1);
+        shots.push_back({names.constLast().constData(),
+                         [](QWidget *main) {
+                             StatisticWindow window(QStringLiteral("TfrmCLinfoDetailTJ"),
+                                                    QStringLiteral("车辆信息明细统计"), main);
+                             DispFormPos(&window, 0);
+                             window.exec();
+                         },
+                         [tab](QWidget *window) {
+                             auto *detail = static_cast<StatisticWindow *>(window);
+                             detail->tabs()->setCurrentIndex(tab);
+                             detail->tbQueryClick();
+                         }});
+    }
+    shots.push_back({"403-print-preview", [](QWidget *main) {
+                         StatisticWindow window(QStringLiteral("TfrmCLinfoTotalTJ"),
+                                                QStringLiteral("车辆信息汇总统计"), main);
+                         window.show();
+                         settle();
+                         window.tbQueryClick();
+                         window.action(QStringLiteral("tbPrint"))->trigger();
                      }});
     // Each record kind's editor on the last record of its kind.
     for (const RecordKind &kind : RecordKinds::all()) {
@@ -296,7 +368,7 @@ const std::vector<DialogShot> &dialogShots()
 void photographDialogs(MainWindow &main, PictureFolder &pictures)
 {
     for (const DialogShot &shot : dialogShots()) {
-        ModalGrabber grabber(pictures, QString::fromLatin1(shot.name));
+        ModalGrabber grabber(pictures, QString::fromLatin1(shot.name), shot.prepare);
         shot.open(&main);
         if (!grabber.done())
             std::fprintf(stderr, "%s showed no window\n", shot.name);

@@ -10,11 +10,10 @@
 #include "app/Platform.h"
 #include "app/WindowPlacement.h"
 #include "forms/GroupPanel.h"
+#include "forms/PeriodBar.h"
 #include "forms/SearchBar.h"
 #include "grids/DataGrid.h"
 #include "output/PrintReport.h"
-#include "widgets/DatePicker.h"
-#include "widgets/DateRangeCaption.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,25 +55,12 @@ SearchBar *RecordListWindow::buildSearchBar()
     bar->addSearchTypes(m_kind.searches);
     ComboBox1 = bar->typeBox();
     Edit1 = bar->textBox();
-    dtpFromDate = new DatePicker(bar);
-    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    dtpToDate = new DatePicker(bar);
-    dtpToDate->setObjectName(QStringLiteral("dtpToDate"));
-    for (DatePicker *picker : {dtpFromDate, dtpToDate}) {
-        picker->setCheckable(true);
-        picker->setChecked(true);
-    }
-    bar->addWidget(new QLabel(m_kind.dateLabel));
-    bar->addWidget(dtpFromDate);
-    bar->addWidget(new QLabel(QStringLiteral("至")));
-    bar->addWidget(dtpToDate);
+    m_period = new PeriodBar(m_kind.dateLabel, PeriodBar::Ticks, bar);
+    bar->addWidget(m_period);
     bar->addSearchButton(QStringLiteral("查询"));
 
     connect(bar, &SearchBar::searchRequested, this, &RecordListWindow::RefreshRecords);
-    for (DatePicker *picker : {dtpFromDate, dtpToDate}) {
-        connect(picker, &DatePicker::dateChanged, this, &RecordListWindow::RefreshRecords);
-        connect(picker, &DatePicker::checkedChanged, this, &RecordListWindow::RefreshRecords);
-    }
+    connect(m_period, &PeriodBar::datesChanged, this, &RecordListWindow::RefreshRecords);
     return bar;
 }
 
@@ -86,13 +72,9 @@ void RecordListWindow::setOpeningPeriod(const QDate &from, const QDate &to)
 
 void RecordListWindow::firstShow()
 {
-    const QDate today = platform().now().date();
-    for (DatePicker *picker : {dtpFromDate, dtpToDate})
-        picker->blockSignals(true);
-    dtpFromDate->setDate(m_openFrom.isValid() ? m_openFrom : QDate(today.year(), today.month(), 1));
-    dtpToDate->setDate(m_openTo.isValid() ? m_openTo : today);
-    for (DatePicker *picker : {dtpFromDate, dtpToDate})
-        picker->blockSignals(false);
+    const Period month = Period::monthTo(platform().now().date());
+    m_period->preset(
+        {m_openFrom.isValid() ? m_openFrom : month.from, m_openTo.isValid() ? m_openTo : month.to});
     groupPanel()->fillGroupList(0);
     RecordGridColumns::applyFormats(grid(), m_kind);
 }
@@ -100,10 +82,9 @@ void RecordListWindow::firstShow()
 void RecordListWindow::RefreshRecords()
 {
     RecordStatements::Filter filter;
-    if (dtpFromDate->isChecked())
-        filter.from = dtpFromDate->date();
-    if (dtpToDate->isChecked())
-        filter.to = dtpToDate->date();
+    const Period period = m_period->period();
+    filter.from = period.from;
+    filter.to = period.to;
     filter.searchType = ComboBox1->currentIndex();
     filter.searchText = Edit1->text();
     openRows(RecordStatements::records(m_kind, filter, groupPanel()->filter()));
@@ -112,7 +93,7 @@ void RecordListWindow::RefreshRecords()
 QString RecordListWindow::reportValue(const QString &name)
 {
     if (name == QStringLiteral("memoDate"))
-        return DateRangeCaption(dtpFromDate, dtpToDate, m_kind.datePrefix);
+        return m_period->caption(m_kind.datePrefix);
     return ListWindow::reportValue(name);
 }
 

@@ -2,7 +2,7 @@
 #include "db/RecordKinds.h"
 #include "forms/ListWindow.h"
 
-class DatePicker;
+class PeriodBar;
 class SearchBar;
 class QComboBox;
 class QLineEdit;
@@ -36,8 +36,7 @@ private:
     const RecordKind &m_kind;
     QComboBox *ComboBox1;
     QLineEdit *Edit1;
-    DatePicker *dtpFromDate;
-    DatePicker *dtpToDate;
+    PeriodBar *m_period;
     QDate m_openFrom;
     QDate m_openTo;
 };

@@ -13,8 +13,13 @@
 #include "db/RecordKinds.h"
 #include "forms/DetailPages.h"
 #include "forms/GroupPanel.h"
+#include "grids/DataGrid.h"
 #include "mainwin/Command.h"
 #include "mainwin/CommandTable.h"
+#include "reports/ChartWindow.h"
+#include "reports/ReminderWindow.h"
+#include "reports/StatisticPage.h"
+#include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestData.h"
@@ -23,8 +28,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -76,6 +84,9 @@ void addTwoUnits()
                              {QStringLiteral("F_memo1"), car.mark}};
             for (const RecordGroup &group : kind.groups)
                 fields.insert(group.field, car.mark + group.field);
+            // Due within the reminder list's opening month.
+            if (!kind.nextDateField.isEmpty())
+                fields.insert(kind.nextDateField, Today.addDays(7).toString(Qt::ISODate));
             QVERIFY(orvtest::addRow(kind.table, fields));
         }
     }
@@ -115,6 +126,32 @@ Shown readList(ListWindow &list)
             shown.groups << values;
         }
     }
+    return shown;
+}
+
+// A statistics window: every page (tab) queried as it opens, and the items its lists offer.
+Shown readStatistics(QWidget *window)
+{
+    Shown shown;
+    QList<StatisticPage *> pages;
+    if (auto *statistics = qobject_cast<StatisticWindow *>(window))
+        pages = statistics->pages();
+    if (auto *reminders = qobject_cast<ReminderWindow *>(window))
+        pages = reminders->pages();
+    for (StatisticPage *page : pages) {
+        page->query();
+        addCells(shown, *page->rows());
+    }
+    if (auto *charts = qobject_cast<ChartWindow *>(window)) {
+        for (int row = 0; row < charts->groupingList()->count(); ++row) {
+            charts->groupingList()->setCurrentRow(row);
+            charts->ShowSelectedStatistic();
+            addCells(shown, *charts->grid()->dataSet());
+        }
+    }
+    for (const QComboBox *box : window->findChildren<QComboBox *>())
+        for (int item = 0; item < box->count(); ++item)
+            shown.picks << box->itemText(item);
     return shown;
 }
 
@@ -238,6 +275,17 @@ std::vector<Window> windows()
                    ownRows + QStringList{StoppedPlate}, true});
     all.push_back(
         {QStringLiteral("高级查找"), readAdvancedQuery, ownRows + QStringList{StoppedPlate}, true});
+    // The reminder list, the charts, the summary (plates and figures), the detail tabs and the
+    // per-kind lists.
+    const std::vector<std::pair<int, QStringList>> statistics{
+        {401, ownRows}, {402, {OwnMark}}, {403, OwnPlates}, {404, ownRows}, {405, ownRows},
+        {406, ownRows}, {407, ownRows},   {408, ownRows},   {409, ownRows}, {410, ownRows}};
+    for (const auto &[number, mustShow] : statistics) {
+        const int command = number;
+        all.push_back({CommandTable::find(command)->windowClass,
+                       [command](auto &p) { return throughCommand(p, command, readStatistics); },
+                       mustShow});
+    }
     // No unit narrows these: they show what the administrator sees.
     for (const PartnerKind &kind : PartnerKinds::all()) {
         const int number = kind.command;
