@@ -276,15 +276,20 @@ std::vector<Window> windows()
     all.push_back(
         {QStringLiteral("高级查找"), readAdvancedQuery, ownRows + QStringList{StoppedPlate}, true});
     // The reminder list, the charts, the summary (plates and figures), the detail tabs and the
-    // per-kind lists.
-    const std::vector<std::pair<int, QStringList>> statistics{
-        {401, ownRows}, {402, {OwnMark}}, {403, OwnPlates}, {404, ownRows}, {405, ownRows},
-        {406, ownRows}, {407, ownRows},   {408, ownRows},   {409, ownRows}, {410, ownRows}};
-    for (const auto &[number, mustShow] : statistics) {
-        const int command = number;
+    // per-kind lists. The summary totals every vehicle of the units, in service or not.
+    struct Statistic {
+        int command;
+        QStringList mustShow;
+        bool showsOutOfService = false;
+    };
+    const Statistic statistics[] = {
+        {401, ownRows}, {402, {OwnMark}}, {403, OwnPlates, true}, {404, ownRows}, {405, ownRows},
+        {406, ownRows}, {407, ownRows},   {408, ownRows},         {409, ownRows}, {410, ownRows}};
+    for (const Statistic &statistic : statistics) {
+        const int command = statistic.command;
         all.push_back({CommandTable::find(command)->windowClass,
                        [command](auto &p) { return throughCommand(p, command, readStatistics); },
-                       mustShow});
+                       statistic.mustShow, statistic.showsOutOfService});
     }
     // No unit narrows these: they show what the administrator sees.
     for (const PartnerKind &kind : PartnerKinds::all()) {
