@@ -15,8 +15,13 @@ ChartView::ChartView(QWidget *parent) : QChartView(parent)
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignRight);
+    QFont titleFont = chart->titleFont();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    chart->setTitleFont(titleFont);
     m_series = new QBarSeries;
     m_series->setLabelsVisible(true);
+    m_series->setBarWidth(0.9);
     m_series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(m_series);
     m_categories = new QBarCategoryAxis;
@@ -30,8 +35,12 @@ ChartView::ChartView(QWidget *parent) : QChartView(parent)
     m_series->attachAxis(m_counts);
     // The top axis only carries its title; an empty series holds it to the chart.
     m_top = new QValueAxis;
-    m_top->setLabelsVisible(false);
+    // Hidden labels would take the title's room with them: they stay, unseen.
+    m_top->setLabelsColor(Qt::transparent);
     m_top->setGridLineVisible(false);
+    m_top->setLineVisible(false);
+    m_top->setRange(0, 1);
+    m_top->setTickCount(2);
     m_top->setTitleText(QStringLiteral("车辆信息分析变化柱状图"));
     auto *holder = new QLineSeries;
     chart->addSeries(holder);

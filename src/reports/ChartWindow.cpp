@@ -2,6 +2,7 @@
 
 #include "ChartPages.h"
 #include "ChartView.h"
+#include "StatisticRow.h"
 
 #include "app/DataModule.h"
 #include "app/Messages.h"
@@ -20,28 +21,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-std::vector<GridColumn> listColumns()
-{
-    std::vector<GridColumn> columns;
-    for (const StatColumn &c : StatisticMembers::chartColumns()) {
-        GridColumn column;
-        column.fieldName = c.field;
-        column.title = c.title;
-        column.width = c.width;
-        column.alignment = Qt::AlignCenter;
-        column.footerType = c.footerText.isEmpty()
-                                ? (c.summed ? GridColumn::Footer::Sum : GridColumn::Footer::None)
-                                : GridColumn::Footer::Text;
-        column.footerValue = c.footerText;
-        columns.push_back(column);
-    }
-    return columns;
-}
-
-} // namespace
 
 ChartWindow::ChartWindow(QWidget *parent)
     : ListWindow(WindowClass, QStringLiteral("车辆信息分析图表"), QString(), parent)
@@ -85,7 +64,7 @@ ChartWindow::ChartWindow(QWidget *parent)
     m_grid = new DataGrid;
     m_grid->setDataSet(&m_list);
     m_grid->setLayoutKey(StatisticMembers::ChartLayout);
-    m_grid->setColumns(listColumns());
+    m_grid->setColumns(StatisticRows::gridColumns(StatisticMembers::chartColumns()));
     PageControl1->addTab(DBChart1, ChartTab);
     PageControl1->addTab(m_grid, ListTab);
     PageControl1->setCurrentIndex(1);

@@ -27,25 +27,6 @@ bool isOneOf(const StatFilter &filter, std::initializer_list<const char *> optio
     return false;
 }
 
-std::vector<GridColumn> gridColumns(const QList<StatColumn> &columns)
-{
-    std::vector<GridColumn> grid;
-    for (const StatColumn &c : columns) {
-        GridColumn column;
-        column.fieldName = c.field;
-        column.title = c.title;
-        column.width = c.width;
-        if (!c.footerText.isEmpty()) {
-            column.footerType = GridColumn::Footer::Text;
-            column.footerValue = c.footerText;
-        } else if (c.summed) {
-            column.footerType = GridColumn::Footer::Sum;
-        }
-        grid.push_back(column);
-    }
-    return grid;
-}
-
 } // namespace
 
 StatisticPage::StatisticPage(StatisticRow row, QWidget *parent)
@@ -113,7 +94,7 @@ StatisticPage::StatisticPage(StatisticRow row, QWidget *parent)
     m_grid = new DataGrid(this);
     m_grid->setDataSet(&m_rows);
     m_grid->setLayoutKey(m_row.layoutKey);
-    m_grid->setColumns(gridColumns(m_row.columns));
+    m_grid->setColumns(StatisticRows::gridColumns(m_row.columns));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

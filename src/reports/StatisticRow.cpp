@@ -111,3 +111,22 @@ QList<StatisticRow> StatisticRows::ofWindow(const QString &windowClass)
                 rows << StatisticRow::detail(member);
     return rows;
 }
+
+std::vector<GridColumn> StatisticRows::gridColumns(const QList<StatColumn> &columns)
+{
+    std::vector<GridColumn> grid;
+    for (const StatColumn &c : columns) {
+        GridColumn column;
+        column.fieldName = c.field;
+        column.title = c.title;
+        column.width = c.width;
+        if (!c.footerText.isEmpty()) {
+            column.footerType = GridColumn::Footer::Text;
+            column.footerValue = c.footerText;
+        } else if (c.summed) {
+            column.footerType = GridColumn::Footer::Sum;
+        }
+        grid.push_back(column);
+    }
+    return grid;
+}

@@ -1,11 +1,13 @@
 #pragma once
 #include "db/Database.h"
 #include "db/StatisticMembers.h"
+#include "grids/GridColumn.h"
 #include "stats/FilterValues.h"
 #include "stats/Period.h"
 #include "stats/StatResult.h"
 
 #include <functional>
+#include <vector>
 
 class DataGrid;
 
@@ -41,4 +43,6 @@ struct StatisticRow {
 namespace StatisticRows {
 // The pages of the window with that class: one, or the five detail tabs; none when unknown.
 QList<StatisticRow> ofWindow(const QString &windowClass);
+// The design-time columns of a grid (a stored layout replaces them).
+std::vector<GridColumn> gridColumns(const QList<StatColumn> &columns);
 } // namespace StatisticRows
