@@ -234,6 +234,11 @@ bool Db::begin()
     return exec(QStringLiteral("begin immediate")).ok;
 }
 
+bool Db::beginReading()
+{
+    return exec(QStringLiteral("begin deferred")).ok;
+}
+
 bool Db::commit()
 {
     return exec(QStringLiteral("commit")).ok;

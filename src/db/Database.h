@@ -59,6 +59,10 @@ public:
     Statement prepare(const QString &sql, QString *error = nullptr);
 
     bool begin();
+    // A transaction that locks nothing until it reads and, while it writes only the connection's
+    // temporary tables, never the file: one consistent reading without holding up other copies'
+    // saves longer than the reading itself.
+    bool beginReading();
     bool commit();
     bool rollback();
     bool inTransaction() const;

@@ -6,6 +6,7 @@
 #include "RecordKinds.h"
 #include "RecordVehicle.h"
 #include "SeededLayouts.h"
+#include "StatisticLayouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -301,7 +302,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
                             error);
     }
     if (!db.execScript(seedSql(), error) || !stageRecordLayouts(db, error) ||
-        !seedContentWidths(db, error) || !renewUnchangedLayouts(db, report, error))
+        !stageStatisticLayouts(db, error) || !seedContentWidths(db, error) ||
+        !renewUnchangedLayouts(db, report, error))
         return false;
 
     for (const MergeRule &rule : mergeRules) {

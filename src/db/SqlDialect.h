@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class Db;
+
 // Rewrites the Jet forms that statement texts use into the engine's own:
 //   #yyyy-mm-dd#   -> 'yyyy-mm-dd'   (month and day padded to two digits)
 //   true / false   -> 1 / 0
@@ -16,4 +18,10 @@ QString normalize(const QString &sql);
 
 // The one place where a value must become statement text: a literal with single quotes doubled.
 QString quoted(const QString &value);
+
+// Gives the connection a table of its own with the name and columns of a shared table (work
+// tables), unless it has one already. An unqualified name finds the connection's table before
+// the shared one, so statements written for the shared table, the stored ones included, work on
+// it unchanged while other connections never see its rows. False with the engine's message.
+bool makePrivateTable(Db &db, const QString &table, QString *error);
 } // namespace SqlDialect

@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include "OfficeFilters.h"
+#include "app/OfficeFilters.h"
 #include "SessionView.h"
 
 #include "app/DataModule.h"
@@ -62,11 +62,7 @@ void Session::StartSession(const QString &typedName, SessionView *view)
     Globals::OperatorOffices =
         dm().QueryString(QStringLiteral("select F_carS from OperList where F_name = :name"),
                          {{QStringLiteral("name"), Globals::CurrentOperator}});
-    const OfficeFilters filters = OfficeFilters::fromStoredList(Globals::OperatorOffices);
-    Globals::CarOfficeFilter = filters.car;
-    Globals::JoinedCarOfficeFilter = filters.joined;
-    Globals::PlateOfficeFilter = filters.plate;
-    Globals::OfficeParams = filters.params;
+    OfficeFilters::fromStoredList(Globals::OperatorOffices).install();
 
     dm().WriteLog(LoggedIn);
 

@@ -2,7 +2,7 @@
 // The owning-unit restriction of an operator in the session globals, as a login sets it, for as
 // long as this object lives. Header-only, shared with benchmarks/.
 #include "app/Globals.h"
-#include "session/OfficeFilters.h"
+#include "app/OfficeFilters.h"
 
 namespace harness {
 
@@ -11,19 +11,9 @@ public:
     // `stored` as in OperList.F_carS: 'A','B'.
     explicit OperatorUnits(const QString &stored)
     {
-        const OfficeFilters filters = OfficeFilters::fromStoredList(stored);
-        Globals::CarOfficeFilter = filters.car;
-        Globals::JoinedCarOfficeFilter = filters.joined;
-        Globals::PlateOfficeFilter = filters.plate;
-        Globals::OfficeParams = filters.params;
+        OfficeFilters::fromStoredList(stored).install();
     }
-    ~OperatorUnits()
-    {
-        Globals::CarOfficeFilter.clear();
-        Globals::JoinedCarOfficeFilter.clear();
-        Globals::PlateOfficeFilter.clear();
-        Globals::OfficeParams.clear();
-    }
+    ~OperatorUnits() { OfficeFilters().install(); }
     OperatorUnits(const OperatorUnits &) = delete;
     OperatorUnits &operator=(const OperatorUnits &) = delete;
 };

@@ -2,7 +2,7 @@
 #include "app/DataModule.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
-#include "session/OfficeFilters.h"
+#include "app/OfficeFilters.h"
 #include "session/SessionView.h"
 #include "support/OperatorFixture.h"
 #include "support/TestData.h"

@@ -16,4 +16,6 @@ struct OfficeFilters {
     // From OperList.F_carS. A blank list gives no restriction (every filter empty). A list that
     // is not blank but names no unit restricts to no unit at all, rather than to every unit.
     static OfficeFilters fromStoredList(const QString &stored);
+    // Makes these the session's filters (Globals), as a login does.
+    void install() const;
 };

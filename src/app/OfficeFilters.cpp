@@ -1,6 +1,7 @@
 #include "OfficeFilters.h"
 
-#include "app/UnitList.h"
+#include "Globals.h"
+#include "UnitList.h"
 
 OfficeFilters OfficeFilters::fromStoredList(const QString &stored)
 {
@@ -27,4 +28,12 @@ OfficeFilters OfficeFilters::fromStoredList(const QString &stored)
                        "and (F_GSoffice in (") +
         list + QStringLiteral("))))");
     return filters;
+}
+
+void OfficeFilters::install() const
+{
+    Globals::CarOfficeFilter = car;
+    Globals::JoinedCarOfficeFilter = joined;
+    Globals::PlateOfficeFilter = plate;
+    Globals::OfficeParams = params;
 }
