@@ -124,6 +124,14 @@ private:
 
     QDate someDay() { return m_start.addDays(m_rng.below(m_days + 1)); }
 
+    // A day of the current month up to today, derived from a day drawn with someDay(): the
+    // statistics open on this month or this year, and rare kinds must show there too.
+    QDate thisMonth(const QDate &drawn) const
+    {
+        const QDate first(m_today.year(), m_today.month(), 1);
+        return first.addDays(qAbs(drawn.day() - 1) % (first.daysTo(m_today) + 1));
+    }
+
     bool check(const TableWriter &writer)
     {
         if (writer.error().isEmpty())
@@ -494,7 +502,7 @@ private:
             QStringLiteral("轻微擦痕")};
         static const QStringList provinces = {QStringLiteral("浙"), QStringLiteral("苏"),
                                               QStringLiteral("沪"), QStringLiteral("皖")};
-        // Even a small fleet shows accidents: the first vehicles always have one.
+        // Even a small fleet shows accidents: the first vehicles always have one, this month.
         for (int i = 0; i < int(m_vehicles.size()); ++i) {
             const Vehicle &v = m_vehicles[i];
             const int n = i < 3 ? 1 : m_rng.count(0.5 * m_years);
@@ -511,7 +519,7 @@ private:
                      v.plate,
                      m_rng.pick(codes("sgtype")),
                      driverOf(v),
-                     day(someDay()),
+                     day(i < 3 ? thisMonth(someDay()) : someDay()),
                      streetAddress(m_rng),
                      m_rng.pick(police),
                      m_rng.pick(provinces) + plateLetter(m_rng.below(8)) + m_rng.digits(5),
@@ -579,9 +587,11 @@ private:
             const Vehicle &v = m_vehicles[i];
             const int n = i % 4 == 2 ? qMax(1, m_rng.count(1.2 * m_years)) : 0;
             for (int k = 0; k < n; ++k) {
+                // The first complained vehicle's first complaint falls in this month.
                 w.add({v.id, v.plate, m_rng.pick(codes("tstype")),
                        m_staff.isEmpty() ? anyName(m_rng) : m_rng.pick(m_staff), driverOf(v),
-                       day(someDay()), m_rng.pick(reasons), memo()});
+                       day(i == 2 && k == 0 ? thisMonth(someDay()) : someDay()),
+                       m_rng.pick(reasons), memo()});
                 if (!check(w))
                     return false;
             }

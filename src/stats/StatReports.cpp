@@ -57,6 +57,17 @@ QList<StatColumn> StatReports::columns(const QString &name)
     return {};
 }
 
+QString StatReports::sheetName(const QString &name)
+{
+    if (const ReminderTab *tab = reminderTab(name))
+        return tab->caption.trimmed();
+    if (const DetailMember *member = StatisticMembers::detail(name))
+        return member->sheetName;
+    if (name == StatisticMembers::SummaryName)
+        return StatisticMembers::SummarySheet;
+    return QStringLiteral("车辆信息分析图表");
+}
+
 QStringList StatReports::options(const QString &name)
 {
     if (const DetailMember *member = StatisticMembers::detail(name))

@@ -20,6 +20,8 @@ QStringList names();
 bool exists(const QString &name);
 // The columns written, in the window's order.
 QList<StatColumn> columns(const QString &name);
+// The sheet name of its workbook: the window's export sheet.
+QString sheetName(const QString &name);
 // The filter options the report takes (its window's boxes), without the dashes.
 QStringList options(const QString &name);
 StatResult run(Db &db, const Request &request, const QDate &today);

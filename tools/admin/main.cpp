@@ -10,14 +10,19 @@
 //   compact PATH              compacts the file in place
 //   check PATH                runs the engine's integrity check and reports records whose
 //                             vehicle disagrees with their plate and duplicate numbers
+//   report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd] [--operator NAME]
+//          [--format tsv|csv|json|xlsx] [--out FILE] [--grouping NAME] [--FILTER TEXT ...]
+//                             a statistic as its window computes it (ReportCommand.h)
 //
 // Errors go to stderr with the engine's message, and the exit status is not zero.
+#include "ReportCommand.h"
 #include "app/Passwords.h"
 #include "db/DatabaseCreator.h"
 #include "db/DemoData.h"
 #include "db/NumberIndexes.h"
 #include "db/QueryPlan.h"
 #include "db/RecordVehicle.h"
+#include "stats/ReportText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,7 +55,10 @@ int usage()
                "       orvcars-admin sql PATH STATEMENT\n"
                "       orvcars-admin plan PATH STATEMENT\n"
                "       orvcars-admin compact PATH\n"
-               "       orvcars-admin check PATH\n",
+               "       orvcars-admin check PATH\n"
+               "       orvcars-admin report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd]\n"
+               "                     [--operator NAME] [--format tsv|csv|json|xlsx] [--out FILE]\n"
+               "                     [--grouping NAME] [--FILTER TEXT ...]\n",
                stderr);
     return Usage;
 }
@@ -126,12 +134,7 @@ int demo(const QString &path, const QStringList &args)
 // Tabs and line breaks inside a value would break the row layout; they are written escaped.
 QString cell(const QString &text)
 {
-    QString s = text;
-    s.replace(u'\\', QStringLiteral("\\\\"));
-    s.replace(u'\t', QStringLiteral("\\t"));
-    s.replace(u'\n', QStringLiteral("\\n"));
-    s.replace(u'\r', QStringLiteral("\\r"));
-    return s;
+    return ReportText::tsvEscaped(text);
 }
 
 int sql(const QString &path, const QString &statement)
@@ -242,6 +245,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("report"))
+        return reportCommand(args.mid(1));
     if (args.size() < 2)
         return usage();
     const QString &command = args.at(0);
