@@ -21,6 +21,10 @@
 #include "records/RecordListWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/WorkLogQuery.h"
+#include "stats/Charts.h"
+#include "stats/DetailQuery.h"
+#include "stats/Reminders.h"
+#include "stats/Summary.h"
 #include "widgets/PickList.h"
 
 #include <QComboBox>
@@ -31,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -159,9 +164,51 @@ qint64 openFuelWindow(Fixture &f, const QDate &from, const QDate &to)
     return window.rows()->rowCount();
 }
 
+// The twelve months up to the demo's last day.
+Period lastYear(const Fixture &f)
+{
+    return {f.lastDay.addYears(-1).addDays(1), f.lastDay};
+}
+
+qint64 statRows(const StatResult &result)
+{
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(result.message));
+        std::exit(1);
+    }
+    return result.rows.rowCount();
+}
+
+qint64 detailRows(const char *name, const Period &period)
+{
+    return statRows(DetailQuery::compute(dm().db(),
+                                         *StatisticMembers::detail(QString::fromLatin1(name)),
+                                         period, {}));
+}
+
+// Each per-kind list with its opening period (this year) and with the last twelve months.
+std::vector<Case> perKindCases()
+{
+    std::vector<Case> cases;
+    for (const char *name : {"wx", "sg", "wz", "cc", "fyzc", "yh"}) {
+        static std::deque<std::string> names; // the cases keep pointers to the names
+        names.push_back(std::string(name) + "-this-year");
+        cases.push_back({names.back().c_str(),
+                         [name](Fixture &f) {
+                             return detailRows(name, Period::yearOf(f.lastDay));
+                         },
+                         3});
+        names.push_back(std::string(name) + "-12-months");
+        cases.push_back(
+            {names.back().c_str(), [name](Fixture &f) { return detailRows(name, lastYear(f)); },
+             3});
+    }
+    return cases;
+}
+
 const std::vector<Case> &cases()
 {
-    static const std::vector<Case> all = {
+    static std::vector<Case> all = {
         {"worklog-query", [](Fixture &) { return openList(WorkLogQuery::select({})); }, 10},
         {"fuel-year",
          [](Fixture &f) {
@@ -193,7 +240,31 @@ const std::vector<Case> &cases()
          [](Fixture &f) { return openFuelWindow(f, f.lastDay.addYears(-1).addDays(1), f.lastDay); },
          3},
         {"startup-to-login", startUpToLogin, 5, true},
+        {"summary-12-months",
+         [](Fixture &f) { return statRows(Summary::compute(dm().db(), lastYear(f), {})); }, 3},
+        {"detail-tb-this-year",
+         [](Fixture &f) { return detailRows("detail-tb", Period::yearOf(f.lastDay)); }, 3},
+        {"chart-fill-this-year",
+         [](Fixture &f) {
+             return statRows(Charts::compute(dm().db(), Period::yearOf(f.lastDay),
+                                             QStringLiteral("车辆品牌")));
+         },
+         3},
+        {"reminders-3-tabs",
+         [](Fixture &f) {
+             qint64 rows = 0;
+             for (const ReminderTab &tab : StatisticMembers::reminderTabs())
+                 rows += statRows(Reminders::compute(dm().db(), tab,
+                                                     Reminders::defaultPeriod(f.lastDay)));
+             return rows;
+         }},
     };
+    static const bool added = [] {
+        const std::vector<Case> more = perKindCases();
+        all.insert(all.end(), more.begin(), more.end());
+        return true;
+    }();
+    (void)added;
     return all;
 }
 

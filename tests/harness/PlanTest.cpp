@@ -11,6 +11,10 @@
 #include "harness/OperatorUnits.h"
 #include "harness/RecordLists.h"
 #include "session/WorkLogQuery.h"
+#include "stats/Charts.h"
+#include "stats/DetailQuery.h"
+#include "stats/Reminders.h"
+#include "stats/Summary.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 #include "vehicles/VehicleGroups.h"
@@ -65,6 +69,48 @@ std::vector<Watched> watched()
                        return WorkLogQuery::select(filter);
                    },
                    QStringLiteral("LogRec"), QStringLiteral("ix_LogRec_F_OperDate")});
+
+    // The statistics over this year: every statement that reads a record table.
+    const Period year = Period::yearOf(today);
+    const auto dateIndex = [](const QString &table, const QString &dateField) {
+        return QStringLiteral("ix_%1_%2_F_CPcode").arg(table, dateField);
+    };
+    const QList<std::pair<QString, QString>> summaryTables = {
+        {QStringLiteral("T_WXrec"), QStringLiteral("F_WXdate")},
+        {QStringLiteral("T_SGrec"), QStringLiteral("F_SGdate")},
+        {QStringLiteral("T_WZrec"), QStringLiteral("F_WZdate")},
+        {QStringLiteral("T_CCrec"), QStringLiteral("F_CCdate")},
+        {QStringLiteral("T_YHrec"), QStringLiteral("F_JYdate")}};
+    for (int i = 0; i < summaryTables.size(); ++i) {
+        const auto &[table, date] = summaryTables.at(i);
+        all.push_back({QStringLiteral("summary year ") + table,
+                       [=] { return Summary::fill(year, {}).at(i); }, table,
+                       dateIndex(table, date)});
+    }
+    const QList<std::pair<QString, QString>> chartTables =
+        summaryTables.mid(0, 3) +
+        QList<std::pair<QString, QString>>{
+            {QStringLiteral("T_TSrec"), QStringLiteral("F_TSdate")}} +
+        summaryTables.mid(3);
+    for (int i = 0; i < chartTables.size(); ++i) {
+        const auto &[table, date] = chartTables.at(i);
+        all.push_back({QStringLiteral("chart year ") + table,
+                       [=] { return Charts::fill(year).at(i); }, table, dateIndex(table, date)});
+    }
+    for (const QList<DetailMember> *list :
+         {&StatisticMembers::detailTabs(), &StatisticMembers::perKind()})
+        for (const DetailMember &member : *list)
+            all.push_back({member.name + QStringLiteral(" year"),
+                           [=] {
+                               return DetailQuery::statement(
+                                   member, year,
+                                   {{QStringLiteral("driver"), QStringLiteral("王")}});
+                           },
+                           member.table, dateIndex(member.table, member.dateField)});
+    for (const ReminderTab &tab : StatisticMembers::reminderTabs())
+        all.push_back({tab.name + QStringLiteral(" month ahead"),
+                       [=] { return Reminders::statement(tab, Reminders::defaultPeriod(today)); },
+                       tab.table, QStringLiteral("ix_%1_%2").arg(tab.table, tab.dueField)});
     return all;
 }
 
@@ -74,7 +120,7 @@ QString misread(const QStringList &steps, const QString &table, const QString &i
     const QRegularExpression reads(QStringLiteral("\\bTABLE %1\\b").arg(table),
                                    QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression throughIndex(
-        QStringLiteral("\\bTABLE %1 USING (COVERING )?INDEX (%2)\\b").arg(table, index),
+        QStringLiteral("\\bTABLE %1( AS \\w+)? USING (COVERING )?INDEX (%2)\\b").arg(table, index),
         QRegularExpression::CaseInsensitiveOption);
     int reading = 0;
     for (const QString &step : steps) {
