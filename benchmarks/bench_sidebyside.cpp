@@ -181,9 +181,8 @@ qint64 statRows(const StatResult &result)
 
 qint64 detailRows(const char *name, const Period &period)
 {
-    return statRows(DetailQuery::compute(dm().db(),
-                                         *StatisticMembers::detail(QString::fromLatin1(name)),
-                                         period, {}));
+    return statRows(DetailQuery::compute(
+        dm().db(), *StatisticMembers::detail(QString::fromLatin1(name)), period, {}));
 }
 
 // Each per-kind list with its opening period (this year) and with the last twelve months.
@@ -194,14 +193,11 @@ std::vector<Case> perKindCases()
         static std::deque<std::string> names; // the cases keep pointers to the names
         names.push_back(std::string(name) + "-this-year");
         cases.push_back({names.back().c_str(),
-                         [name](Fixture &f) {
-                             return detailRows(name, Period::yearOf(f.lastDay));
-                         },
+                         [name](Fixture &f) { return detailRows(name, Period::yearOf(f.lastDay)); },
                          3});
         names.push_back(std::string(name) + "-12-months");
-        cases.push_back(
-            {names.back().c_str(), [name](Fixture &f) { return detailRows(name, lastYear(f)); },
-             3});
+        cases.push_back({names.back().c_str(),
+                         [name](Fixture &f) { return detailRows(name, lastYear(f)); }, 3});
     }
     return cases;
 }
@@ -246,16 +242,16 @@ const std::vector<Case> &cases()
          [](Fixture &f) { return detailRows("detail-tb", Period::yearOf(f.lastDay)); }, 3},
         {"chart-fill-this-year",
          [](Fixture &f) {
-             return statRows(Charts::compute(dm().db(), Period::yearOf(f.lastDay),
-                                             QStringLiteral("车辆品牌")));
+             return statRows(
+                 Charts::compute(dm().db(), Period::yearOf(f.lastDay), QStringLiteral("车辆品牌")));
          },
          3},
         {"reminders-3-tabs",
          [](Fixture &f) {
              qint64 rows = 0;
              for (const ReminderTab &tab : StatisticMembers::reminderTabs())
-                 rows += statRows(Reminders::compute(dm().db(), tab,
-                                                     Reminders::defaultPeriod(f.lastDay)));
+                 rows += statRows(
+                     Reminders::compute(dm().db(), tab, Reminders::defaultPeriod(f.lastDay)));
              return rows;
          }},
     };

@@ -98,7 +98,8 @@ DetailMember member(const Names &n, bool timeTitles,
 }
 
 // A detail tab: plate, vehicle type and brand come before the tab's own filters.
-DetailMember tab(const Names &n, std::initializer_list<std::pair<const char *, const char16_t *>> own,
+DetailMember tab(const Names &n,
+                 std::initializer_list<std::pair<const char *, const char16_t *>> own,
                  const std::function<QList<StatFilter>(const QString &alias)> &ownFilters)
 {
     return member(n, false, own, [&](const QString &a) {
@@ -111,8 +112,8 @@ DetailMember tab(const Names &n, std::initializer_list<std::pair<const char *, c
 const QList<DetailMember> &StatisticMembers::detailTabs()
 {
     static const QList<DetailMember> all = {
-        tab({"detail-tb", "TfrmCLinfoDetailTJ", 404, u" 车辆投保列表 ", "T_TBrec", "tb",
-             "F_TBdate", u"投保", "clinfodetailtj1", "frCLinfoDetailTJ1", u"车辆投保记录统计列表"},
+        tab({"detail-tb", "TfrmCLinfoDetailTJ", 404, u" 车辆投保列表 ", "T_TBrec", "tb", "F_TBdate",
+             u"投保", "clinfodetailtj1", "frCLinfoDetailTJ1", u"车辆投保记录统计列表"},
             {{"F_BXtype", u"保险类型"},
              {"F_BXoffice", u"保险公司"},
              {"F_BDcode", u"保单号"},
@@ -129,8 +130,8 @@ const QList<DetailMember> &StatisticMembers::detailTabs()
                     filter("insurer", u"保险公司：", a, "F_BXoffice", L::BeginsWith, Insurers),
                     memo(a)};
             }),
-        tab({"detail-jf", "TfrmCLinfoDetailTJ", 404, u" 车辆缴费列表 ", "T_JFrec", "jf",
-             "F_JFdate", u"缴费", "clinfodetailtj2", "frCLinfoDetailTJ2", u"车辆缴费记录统计列表"},
+        tab({"detail-jf", "TfrmCLinfoDetailTJ", 404, u" 车辆缴费列表 ", "T_JFrec", "jf", "F_JFdate",
+             u"缴费", "clinfodetailtj2", "frCLinfoDetailTJ2", u"车辆缴费记录统计列表"},
             {{"F_JFtype", u"缴费类型"},
              {"F_SFoffice", u"收费单位"},
              {"F_JFcode", u"缴费单号"},
@@ -148,17 +149,17 @@ const QList<DetailMember> &StatisticMembers::detailTabs()
                     filter("driver", u"驾 驶 员：", a, "F_JSempname", L::BeginsWith, Employees),
                     memo(a)};
             }),
-        tab({"detail-ns", "TfrmCLinfoDetailTJ", 404, u" 车辆年审列表 ", "T_NSrec", "ns",
-             "F_NSdate", u"年审", "clinfodetailtj3", "frCLinfoDetailTJ3", u"车辆年审记录统计列表"},
+        tab({"detail-ns", "TfrmCLinfoDetailTJ", 404, u" 车辆年审列表 ", "T_NSrec", "ns", "F_NSdate",
+             u"年审", "clinfodetailtj3", "frCLinfoDetailTJ3", u"车辆年审记录统计列表"},
             {{"F_NStype", u"年审等级"},
              {"F_NSdate", u"年审日期"},
              {"F_NSprice+", u"年审金额"},
              {"F_NextNSdate", u"下次年审日期"},
              {"F_memo1", u"备注"}},
             [](const QString &a) {
-                return QList<StatFilter>{filter("grade", u"年审等级：", a, "F_NStype",
-                                                L::BeginsWith, codes("nstype")),
-                                         memo(a)};
+                return QList<StatFilter>{
+                    filter("grade", u"年审等级：", a, "F_NStype", L::BeginsWith, codes("nstype")),
+                    memo(a)};
             }),
         tab({"detail-ts", "TfrmCLinfoDetailTJ", 404, u"驾驶员被投诉列表", "T_TSrec", "ts",
              "F_TSdate", u"投诉", "clinfodetailtj4", "frCLinfoDetailTJ4",
@@ -174,13 +175,12 @@ const QList<DetailMember> &StatisticMembers::detailTabs()
                     filter("complaint-type", u"投诉类型：", a, "F_TStype", L::BeginsWith,
                            codes("tstype")),
                     filter("complainant", u"投 诉 人：", a, "F_TSname", L::Contains),
-                    filter("complained-driver", u"被投诉驾驶员：", a, "F_TSempname",
-                           L::Contains, Employees),
-                    filter("reason", u"投诉理由：", a, "F_TSreason", L::Contains),
-                    memo(a)};
+                    filter("complained-driver", u"被投诉驾驶员：", a, "F_TSempname", L::Contains,
+                           Employees),
+                    filter("reason", u"投诉理由：", a, "F_TSreason", L::Contains), memo(a)};
             }),
-        tab({"detail-sr", "TfrmCLinfoDetailTJ", 404, u" 其他收入列表 ", "T_SRrec", "sr",
-             "F_SRdate", u"收入", "clinfodetailtj5", "frCLinfoDetailTJ5", u"车辆其他收入统计列表"},
+        tab({"detail-sr", "TfrmCLinfoDetailTJ", 404, u" 其他收入列表 ", "T_SRrec", "sr", "F_SRdate",
+             u"收入", "clinfodetailtj5", "frCLinfoDetailTJ5", u"车辆其他收入统计列表"},
             {{"F_SRtype", u"收入类型"},
              {"F_SRdate", u"收入日期"},
              {"F_SRprice+", u"收入金额"},

@@ -7,10 +7,10 @@ bool SqlDialect::makePrivateTable(Db &db, const QString &table, QString *error)
 {
     // The engine keeps a table's CREATE statement; the copy keeps its column kinds and their
     // case-blind comparison, which plates and names grouped in it rely on.
-    const QueryResult shared = db.query(
-        QStringLiteral("select sql from main.sqlite_master where type = 'table' and "
-                       "name = :name collate nocase"),
-        {{QStringLiteral("name"), table}});
+    const QueryResult shared =
+        db.query(QStringLiteral("select sql from main.sqlite_master where type = 'table' and "
+                                "name = :name collate nocase"),
+                 {{QStringLiteral("name"), table}});
     QString message = shared.error;
     if (shared.ok && shared.rows.rowCount() == 1) {
         static const QRegularExpression head(

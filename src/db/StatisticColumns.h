@@ -7,12 +7,14 @@
 
 namespace statcolumns {
 
-inline const QString Employees = QStringLiteral("select F_name from t_employee where f_useFlag = false");
+inline const QString Employees =
+    QStringLiteral("select F_name from t_employee where f_useFlag = false");
 
 // The pick list of one code type.
 inline QString codes(const char *type)
 {
-    return QStringLiteral("select distinct F_name from t_code where (F_name <> '') and F_type = '") +
+    return QStringLiteral(
+               "select distinct F_name from t_code where (F_name <> '') and F_type = '") +
            QLatin1String(type) + QStringLiteral("' ");
 }
 

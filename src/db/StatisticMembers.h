@@ -13,8 +13,8 @@ struct StatColumn {
     QString field;
     QString title; // "维修|天数": group title, then the column's own title
     int width = 80;
-    bool summed = false;  // its footer shows the column's sum
-    QString footerText;   // a fixed footer text instead
+    bool summed = false; // its footer shows the column's sum
+    QString footerText;  // a fixed footer text instead
 };
 
 // A filter box: what the window's label says, the column its text is matched against, and the

@@ -1,7 +1,7 @@
 #include "Session.h"
 
-#include "app/OfficeFilters.h"
 #include "SessionView.h"
+#include "app/OfficeFilters.h"
 
 #include "app/DataModule.h"
 #include "app/Globals.h"

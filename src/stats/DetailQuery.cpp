@@ -9,7 +9,8 @@ SqlStatement DetailQuery::statement(const DetailMember &member, const Period &pe
     for (int i = 0; i < member.columns.size(); ++i) {
         const bool vehicle = i >= 1 && i <= DetailMember::VehicleColumns;
         fields << QStringLiteral("%1.%2 as %2")
-                      .arg(vehicle ? QStringLiteral("c") : member.alias, member.columns.at(i).field);
+                      .arg(vehicle ? QStringLiteral("c") : member.alias,
+                           member.columns.at(i).field);
     }
     const QString alias = member.alias;
     SqlStatement s(QStringLiteral("select ") + fields.join(u',') + QStringLiteral(" from ") +

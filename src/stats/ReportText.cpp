@@ -157,8 +157,7 @@ QString ReportText::text(const QList<StatColumn> &columns, const ResultSet &rows
                 else if (kinds.at(i) == ColumnKind::Number) {
                     const QString number = cell(rows, row, c, kinds.at(i));
                     cells << (number.isEmpty() ? QStringLiteral("null") : number);
-                }
-                else
+                } else
                     cells << jsonString(cell(rows, row, c, kinds.at(i)));
             }
             out << u'[' + cells.join(u',') + u']';

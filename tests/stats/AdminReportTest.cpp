@@ -95,8 +95,8 @@ private slots:
         const StatResult rows =
             StatReports::run(dm().db(), {name, From, To, {}, {}}, QDate::currentDate());
         QVERIFY(rows.ok && !rows.rows.isEmpty());
-        QCOMPARE(run.out, ReportText::text(StatReports::columns(name), rows.rows,
-                                           ReportText::Format::Tsv));
+        QCOMPARE(run.out,
+                 ReportText::text(StatReports::columns(name), rows.rows, ReportText::Format::Tsv));
     }
 
     void writesFieldNamesDatesAndNumbersPlainly()
@@ -106,10 +106,10 @@ private slots:
         QVERIFY(lines.value(0).startsWith(QStringLiteral("F_CPcode\tF_type\tF_pinPai\t")));
         const QStringList policy = lines.filter(QStringLiteral("1234.5678")).value(0).split(u'\t');
         QCOMPARE(policy.value(16), QStringLiteral("2024-03-11")); // F_TBdate
-        QCOMPARE(policy.value(19), QString());                     // F_NextTBdate: no date
+        QCOMPARE(policy.value(19), QString());                    // F_NextTBdate: no date
 
-        const Run csv = admin(QStringList{QStringLiteral("summary"), path, QStringLiteral("--format"),
-                                          QStringLiteral("csv")});
+        const Run csv = admin(QStringList{QStringLiteral("summary"), path,
+                                          QStringLiteral("--format"), QStringLiteral("csv")});
         QVERIFY(csv.out.startsWith(QStringLiteral("F_CPcode,F_wxDayNum,F_wxPrice,")));
 
         const Run json = admin(QStringList{QStringLiteral("reminders-tb"), path,
@@ -121,9 +121,9 @@ private slots:
         QCOMPARE(rows.at(1).toArray().at(7).toString(), QStringLiteral("2024-03-20"));
 
         const QString workbook = env->path(QStringLiteral("wx.xlsx"));
-        const Run xlsx = admin(QStringList{QStringLiteral("wx"), path, QStringLiteral("--format"),
-                                           QStringLiteral("xlsx"), QStringLiteral("--out"),
-                                           workbook});
+        const Run xlsx =
+            admin(QStringList{QStringLiteral("wx"), path, QStringLiteral("--format"),
+                              QStringLiteral("xlsx"), QStringLiteral("--out"), workbook});
         QCOMPARE(xlsx.exitCode, 0);
         QFile file(workbook);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -147,13 +147,13 @@ private slots:
         QTest::newRow("unknown report") << QStringList{"nothing", "DB"} << "unknown report";
         QTest::newRow("bad date") << QStringList{"summary", "DB", "--from", "2024-02-30"}
                                   << "bad date";
-        QTest::newRow("unknown operator") << QStringList{"summary", "DB", "--operator", "某人"}
-                                          << "unknown operator";
+        QTest::newRow("unknown operator")
+            << QStringList{"summary", "DB", "--operator", "某人"} << "unknown operator";
         QTest::newRow("option of another window")
             << QStringList{"summary", "DB", "--shop", "x"} << "unknown option";
         QTest::newRow("chart without grouping") << QStringList{"chart", "DB"} << "--grouping";
-        QTest::newRow("unknown format") << QStringList{"wx", "DB", "--format", "pdf"}
-                                        << "unknown format";
+        QTest::newRow("unknown format")
+            << QStringList{"wx", "DB", "--format", "pdf"} << "unknown format";
     }
     void wrongRequestsExitWithTwo()
     {

@@ -1,7 +1,7 @@
 // The charts' counts per plate and driver, the groupings over them, and the bars they give.
+#include "stats/Charts.h"
 #include "StatsFixture.h"
 #include "app/DataModule.h"
-#include "stats/Charts.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
@@ -17,27 +17,25 @@ const QString DriverGrouping = QStringLiteral("驾 驶 员");
 bool addGrouping(const QString &name, const QString &sql)
 {
     return orvtest::addRow(QStringLiteral("cfg_stat"), {{QStringLiteral("F_name"), name},
-                                                         {QStringLiteral("F_flag"), 1},
-                                                         {QStringLiteral("F_SQLtext"), sql}});
+                                                        {QStringLiteral("F_flag"), 1},
+                                                        {QStringLiteral("F_SQLtext"), sql}});
 }
 
 // Per driver, the six counts of the period, counted by the test's own statements: complaints
 // under the complained driver, the rest under the record's driver.
 QMap<QString, QList<double>> expectedCounts(Db &db)
 {
-    const char *const kinds[][3] = {{"T_WXrec", "F_WXdate", "F_JSempname"},
-                                    {"T_SGrec", "F_SGdate", "F_JSempname"},
-                                    {"T_WZrec", "F_WZdate", "F_JSempname"},
-                                    {"T_TSrec", "F_TSdate", "F_TSempname"},
-                                    {"T_CCrec", "F_CCdate", "F_JSempname"},
-                                    {"T_YHrec", "F_JYdate", "F_JSempname"}};
+    const char *const kinds[][3] = {
+        {"T_WXrec", "F_WXdate", "F_JSempname"}, {"T_SGrec", "F_SGdate", "F_JSempname"},
+        {"T_WZrec", "F_WZdate", "F_JSempname"}, {"T_TSrec", "F_TSdate", "F_TSempname"},
+        {"T_CCrec", "F_CCdate", "F_JSempname"}, {"T_YHrec", "F_JYdate", "F_JSempname"}};
     QMap<QString, QList<double>> counts;
     for (int k = 0; k < 6; ++k) {
-        const QueryResult r = db.query(
-            QStringLiteral("select ifnull(%3, ''), count(*) from %1 where %2 between "
-                           "'2024-03-01' and '2024-03-31' group by ifnull(%3, '')")
-                .arg(QLatin1String(kinds[k][0]), QLatin1String(kinds[k][1]),
-                     QLatin1String(kinds[k][2])));
+        const QueryResult r =
+            db.query(QStringLiteral("select ifnull(%3, ''), count(*) from %1 where %2 between "
+                                    "'2024-03-01' and '2024-03-31' group by ifnull(%3, '')")
+                         .arg(QLatin1String(kinds[k][0]), QLatin1String(kinds[k][1]),
+                              QLatin1String(kinds[k][2])));
         for (int row = 0; row < r.rows.rowCount(); ++row) {
             QList<double> &c = counts[r.rows.text(row, 0)];
             if (c.isEmpty())
@@ -109,7 +107,8 @@ private slots:
                             QStringLiteral("select F_EmpName as F_name, F_WXnum, F_SGnum, "
                                            "F_WZnum, F_TSnum, F_CCnum, F_JYnum, F_GLnum, F_YLnum, "
                                            "F_ZCprice, F_SRprice from tempCLstat where 1 = 0")));
-        QVERIFY(addGrouping(QStringLiteral("坏"), QStringLiteral("select F_nothing from tempCLstat")));
+        QVERIFY(
+            addGrouping(QStringLiteral("坏"), QStringLiteral("select F_nothing from tempCLstat")));
         QVERIFY(addGrouping(QStringLiteral("空"), QString()));
         QVERIFY(Charts::fillStatTable(db(), {From, To}).ok);
 

@@ -43,30 +43,30 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("columns");
         QTest::newRow("expense: its type right after the plate")
-            << QStringLiteral("fyzc")
-            << QStringList{"zc.F_CPcode", "zc.F_ZCtype", "c.F_type", "c.F_pinPai",
-                           "zc.F_JSempname",  "zc.F_memo1"};
+            << QStringLiteral("fyzc") << QStringList{"zc.F_CPcode", "zc.F_ZCtype",    "c.F_type",
+                                                     "c.F_pinPai",  "zc.F_JSempname", "zc.F_memo1"};
         QTest::newRow("repair") << QStringLiteral("wx")
-                                << QStringList{"wx.F_CPcode", "c.F_type",       "c.F_pinPai",
-                                               "wx.F_WXtype", "wx.F_WXmemo1",   "wx.F_WXoffice",
+                                << QStringList{"wx.F_CPcode",    "c.F_type",     "c.F_pinPai",
+                                               "wx.F_WXtype",    "wx.F_WXmemo1", "wx.F_WXoffice",
                                                "wx.F_JSempname", "wx.F_memo1"};
-        QTest::newRow("accident")
-            << QStringLiteral("sg")
-            << QStringList{"sg.F_CPcode",   "c.F_type",    "c.F_pinPai",  "sg.F_SGtype",
-                           "sg.F_JSempname", "sg.F_FSaddress", "sg.F_QRoffice", "sg.F_DFCPcode",
-                           "sg.F_GYmem",    "sg.F_ZRmem",  "sg.F_memo1"};
+        QTest::newRow("accident") << QStringLiteral("sg")
+                                  << QStringList{
+                                         "sg.F_CPcode",   "c.F_type",       "c.F_pinPai",
+                                         "sg.F_SGtype",   "sg.F_JSempname", "sg.F_FSaddress",
+                                         "sg.F_QRoffice", "sg.F_DFCPcode",  "sg.F_GYmem",
+                                         "sg.F_ZRmem",    "sg.F_memo1"};
         QTest::newRow("trip") << QStringLiteral("cc")
-                              << QStringList{"cc.F_CPcode",   "c.F_type",     "c.F_pinPai",
-                                             "cc.F_CCtype",   "cc.F_JSempname", "cc.F_CCdept",
-                                             "cc.F_YCempname", "cc.F_Reason",  "cc.F_memo1"};
+                              << QStringList{"cc.F_CPcode",    "c.F_type",       "c.F_pinPai",
+                                             "cc.F_CCtype",    "cc.F_JSempname", "cc.F_CCdept",
+                                             "cc.F_YCempname", "cc.F_Reason",    "cc.F_memo1"};
         QTest::newRow("insurance tab")
             << QStringLiteral("detail-tb")
             << QStringList{"tb.F_CPcode", "c.F_type",      "c.F_pinPai", "tb.F_BXtype",
                            "tb.F_BDcode", "tb.F_BXoffice", "tb.F_memo1"};
         QTest::newRow("complaint tab")
             << QStringLiteral("detail-ts")
-            << QStringList{"ts.F_CPcode",    "c.F_type",    "c.F_pinPai", "ts.F_TStype",
-                           "ts.F_TSname",    "ts.F_TSempname", "ts.F_TSreason", "ts.F_memo1"};
+            << QStringList{"ts.F_CPcode", "c.F_type",       "c.F_pinPai",    "ts.F_TStype",
+                           "ts.F_TSname", "ts.F_TSempname", "ts.F_TSreason", "ts.F_memo1"};
     }
     // After the join, the in-service test, the period and the operator's units; before the
     // order by plate.
@@ -82,7 +82,8 @@ private slots:
         const qsizetype firstFilter = s.sql.indexOf(QStringLiteral("and ") + columns.first());
         QVERIFY(s.sql.indexOf(QStringLiteral("c.F_useFlag = false")) < firstFilter);
         QVERIFY(s.sql.lastIndexOf(date + QStringLiteral(" <= :toDate")) < firstFilter);
-        QVERIFY(s.sql.endsWith(QStringLiteral("order by ") + m->alias + QStringLiteral(".F_CPcode")));
+        QVERIFY(
+            s.sql.endsWith(QStringLiteral("order by ") + m->alias + QStringLiteral(".F_CPcode")));
     }
 
     void boxesMatchAsTheirKindSays_data()
@@ -94,16 +95,33 @@ private slots:
         const QStringList plain{Plain};
         QTest::newRow("no filter: vehicles in service only")
             << "wx" << QString() << QString() << QStringList{Plain, Quoted};
-        QTest::newRow("plate contains") << "wx" << "plate" << "0002" << QStringList{Quoted};
-        QTest::newRow("shop by prefix") << "wx" << "shop" << "顺达" << plain;
-        QTest::newRow("description anywhere") << "wx" << "description" << "刹车" << plain;
-        QTest::newRow("vehicle type by prefix") << "wx" << "type" << "轿" << plain;
-        QTest::newRow("per cent matches itself") << "wx" << "memo" << "%" << plain;
-        QTest::newRow("underscore matches itself") << "wx" << "memo" << "1_0" << QStringList{};
-        QTest::newRow("fee driver by prefix") << "detail-jf" << "driver" << "王" << plain;
-        QTest::newRow("income driver anywhere")
-            << "detail-sr" << "driver" << "王" << QStringList{Plain, Quoted};
-        QTest::newRow("station anywhere") << "yh" << "station" << "西湖" << plain;
+        QTest::newRow("plate contains") << "wx"
+                                        << "plate"
+                                        << "0002" << QStringList{Quoted};
+        QTest::newRow("shop by prefix") << "wx"
+                                        << "shop"
+                                        << "顺达" << plain;
+        QTest::newRow("description anywhere") << "wx"
+                                              << "description"
+                                              << "刹车" << plain;
+        QTest::newRow("vehicle type by prefix") << "wx"
+                                                << "type"
+                                                << "轿" << plain;
+        QTest::newRow("per cent matches itself") << "wx"
+                                                 << "memo"
+                                                 << "%" << plain;
+        QTest::newRow("underscore matches itself") << "wx"
+                                                   << "memo"
+                                                   << "1_0" << QStringList{};
+        QTest::newRow("fee driver by prefix") << "detail-jf"
+                                              << "driver"
+                                              << "王" << plain;
+        QTest::newRow("income driver anywhere") << "detail-sr"
+                                                << "driver"
+                                                << "王" << QStringList{Plain, Quoted};
+        QTest::newRow("station anywhere") << "yh"
+                                          << "station"
+                                          << "西湖" << plain;
     }
     void boxesMatchAsTheirKindSays()
     {
@@ -131,8 +149,10 @@ private slots:
                                  {QStringLiteral("F_WXdate"), day},
                                  {QStringLiteral("F_mainID"), 999}}));
         for (const char *table : {"T_JFrec", "T_SRrec"}) {
-            QVERIFY(addRecord(QLatin1String(table), Plain, day, driverField(QStringLiteral("王强"))));
-            QVERIFY(addRecord(QLatin1String(table), Quoted, day, driverField(QStringLiteral("小王"))));
+            QVERIFY(
+                addRecord(QLatin1String(table), Plain, day, driverField(QStringLiteral("王强"))));
+            QVERIFY(
+                addRecord(QLatin1String(table), Quoted, day, driverField(QStringLiteral("小王"))));
         }
         QVERIFY(addRecord(QStringLiteral("T_YHrec"), Plain, day,
                           {{QStringLiteral("F_JYoffice"), QStringLiteral("中石化西湖加油站")}}));

@@ -1,8 +1,8 @@
 // The statistics' grid layouts come with a new database, and an upgrade brings back a missing
 // one without touching the others.
-#include "db/DatabaseCreator.h"
 #include "app/DataModule.h"
 #include "app/Passwords.h"
+#include "db/DatabaseCreator.h"
 #include "db/StatisticMembers.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"

@@ -1,7 +1,7 @@
 // The reminder list: its opening period and its inclusive bounds on the due dates.
+#include "stats/Reminders.h"
 #include "StatsFixture.h"
 #include "app/DataModule.h"
-#include "stats/Reminders.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
@@ -56,11 +56,10 @@ private slots:
                             result.rows.text(row, insurance.dueField);
             return rows;
         };
-        QCOMPARE(listed({From, To}),
-                 (QStringList{Quoted + QStringLiteral(" 2024-03-01"),
-                              Stopped + QStringLiteral(" 2024-03-05"),
-                              Plain + QStringLiteral(" 2024-03-31"),
-                              Other + QStringLiteral(" 2024-03-31")}));
+        QCOMPARE(listed({From, To}), (QStringList{Quoted + QStringLiteral(" 2024-03-01"),
+                                                  Stopped + QStringLiteral(" 2024-03-05"),
+                                                  Plain + QStringLiteral(" 2024-03-31"),
+                                                  Other + QStringLiteral(" 2024-03-31")}));
         QCOMPARE(listed({QDate(1900, 8, 14), QDate(1900, 8, 14)}),
                  QStringList{Quoted + QStringLiteral(" 1900-08-14")});
         QCOMPARE(listed({}).size(), due.size());

@@ -8,14 +8,26 @@ namespace stattest {
 bool addFleet()
 {
     using orvtest::Vehicle;
-    return orvtest::addVehicle(Vehicle{Plain, orvtest::PlainUnit, false, QStringLiteral("大众"),
-                                       QStringLiteral("轿车"), {}}) &&
-           orvtest::addVehicle(Vehicle{Quoted, orvtest::QuotedUnit, false, QStringLiteral("丰田"),
-                                       QStringLiteral("货车"), {}}) &&
-           orvtest::addVehicle(Vehicle{Other, OtherUnit, false, QStringLiteral("大众"),
-                                       QStringLiteral("轿车"), {}}) &&
-           orvtest::addVehicle(Vehicle{Stopped, orvtest::PlainUnit, true, QStringLiteral("大众"),
-                                       QStringLiteral("轿车"), {}});
+    return orvtest::addVehicle(Vehicle{Plain,
+                                       orvtest::PlainUnit,
+                                       false,
+                                       QStringLiteral("大众"),
+                                       QStringLiteral("轿车"),
+                                       {}}) &&
+           orvtest::addVehicle(Vehicle{Quoted,
+                                       orvtest::QuotedUnit,
+                                       false,
+                                       QStringLiteral("丰田"),
+                                       QStringLiteral("货车"),
+                                       {}}) &&
+           orvtest::addVehicle(Vehicle{
+               Other, OtherUnit, false, QStringLiteral("大众"), QStringLiteral("轿车"), {}}) &&
+           orvtest::addVehicle(Vehicle{Stopped,
+                                       orvtest::PlainUnit,
+                                       true,
+                                       QStringLiteral("大众"),
+                                       QStringLiteral("轿车"),
+                                       {}});
 }
 
 bool addRecord(const QString &table, const QString &plate, const QString &date,

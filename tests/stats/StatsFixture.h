@@ -17,9 +17,9 @@ inline const QDate To{2024, 3, 31};
 
 // A fleet of four vehicles: two of the restricted operator's units (one with a quote in its
 // name), one of another unit, one of the first unit out of service.
-inline const QString Plain = QStringLiteral("浙A00001");  // orvtest::PlainUnit
-inline const QString Quoted = QStringLiteral("浙A00002"); // orvtest::QuotedUnit
-inline const QString Other = QStringLiteral("浙B00003");  // another unit
+inline const QString Plain = QStringLiteral("浙A00001");   // orvtest::PlainUnit
+inline const QString Quoted = QStringLiteral("浙A00002");  // orvtest::QuotedUnit
+inline const QString Other = QStringLiteral("浙B00003");   // another unit
 inline const QString Stopped = QStringLiteral("浙A00004"); // out of service, PlainUnit
 inline const QString OtherUnit = QStringLiteral("其他公司");
 bool addFleet();

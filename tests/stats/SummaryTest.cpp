@@ -1,7 +1,7 @@
 // The summary over known records, its figures checked against the test's own statements.
+#include "stats/Summary.h"
 #include "StatsFixture.h"
 #include "app/DataModule.h"
-#include "stats/Summary.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
@@ -20,7 +20,8 @@ bool addRepair(const QString &plate, const QString &date, int days, double price
                       {QStringLiteral("F_JSempname"), driver}});
 }
 
-bool addFuel(const QString &plate, const QString &date, const QString &driver = QStringLiteral("王强"))
+bool addFuel(const QString &plate, const QString &date,
+             const QString &driver = QStringLiteral("王强"))
 {
     return addRecord(QStringLiteral("T_YHrec"), plate, date,
                      {{QStringLiteral("F_shijiLC"), 420},
@@ -57,9 +58,9 @@ private slots:
         QVERIFY(addRepair(Plain, QStringLiteral("2024-04-01"), 9, 900));
         QVERIFY(addRepair(Other, QStringLiteral("2024-04-02"), 2, 70, QStringLiteral("李明")));
         QVERIFY(addFuel(Other, QStringLiteral("2023-12-30"), QStringLiteral("李明")));
-        QVERIFY(addRecord(QStringLiteral("T_SGrec"), Other, QStringLiteral("2023-05-05"),
-                          {{QStringLiteral("F_officePrice"), 1000},
-                           {QStringLiteral("F_gerenPrice"), 200}}));
+        QVERIFY(addRecord(
+            QStringLiteral("T_SGrec"), Other, QStringLiteral("2023-05-05"),
+            {{QStringLiteral("F_officePrice"), 1000}, {QStringLiteral("F_gerenPrice"), 200}}));
     }
     void cleanup() { env.reset(); }
 
@@ -95,16 +96,16 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QString>("driver");
         QTest::addColumn<QStringList>("plates");
-        QTest::newRow("both bounds open") << QDate() << QDate() << QString()
-                                          << QStringList{Plain, Other};
+        QTest::newRow("both bounds open")
+            << QDate() << QDate() << QString() << QStringList{Plain, Other};
         QTest::newRow("open from") << QDate() << To << QString() << QStringList{Plain, Other};
         QTest::newRow("open to") << From << QDate() << QString() << QStringList{Plain, Other};
-        QTest::newRow("only outside") << QDate(2024, 5, 1) << QDate(2024, 12, 31) << QString()
-                                      << QStringList{};
-        QTest::newRow("driver prefix") << QDate() << QDate() << QStringLiteral("李")
-                                       << QStringList{Other};
-        QTest::newRow("driver not a prefix") << QDate() << QDate() << QStringLiteral("强")
-                                             << QStringList{};
+        QTest::newRow("only outside")
+            << QDate(2024, 5, 1) << QDate(2024, 12, 31) << QString() << QStringList{};
+        QTest::newRow("driver prefix")
+            << QDate() << QDate() << QStringLiteral("李") << QStringList{Other};
+        QTest::newRow("driver not a prefix")
+            << QDate() << QDate() << QStringLiteral("强") << QStringList{};
     }
     void periodsAndDriversAgreeWithTheRecords()
     {
@@ -130,14 +131,14 @@ private slots:
         QTest::addColumn<QStringList>("plates");
         QTest::newRow("none") << QString() << QString()
                               << QStringList{QStringLiteral("沪C99999"), Plain, Other};
-        QTest::newRow("plate contains") << QStringLiteral("plate") << QStringLiteral("A0000")
-                                        << QStringList{Plain};
-        QTest::newRow("brand prefix") << QStringLiteral("brand") << QStringLiteral("大")
-                                      << QStringList{Plain, Other};
-        QTest::newRow("unit prefix") << QStringLiteral("unit") << QStringLiteral("其他")
-                                     << QStringList{Other};
-        QTest::newRow("unit not a prefix") << QStringLiteral("unit") << QStringLiteral("公司")
-                                           << QStringList{};
+        QTest::newRow("plate contains")
+            << QStringLiteral("plate") << QStringLiteral("A0000") << QStringList{Plain};
+        QTest::newRow("brand prefix")
+            << QStringLiteral("brand") << QStringLiteral("大") << QStringList{Plain, Other};
+        QTest::newRow("unit prefix")
+            << QStringLiteral("unit") << QStringLiteral("其他") << QStringList{Other};
+        QTest::newRow("unit not a prefix")
+            << QStringLiteral("unit") << QStringLiteral("公司") << QStringList{};
     }
     void vehicleConditionsNarrowThePlates()
     {
@@ -167,9 +168,9 @@ private slots:
         QVERIFY(left.ok);
         QCOMPARE(left.rows.integer(0, 0), 1);
         QCOMPARE(left.rows.integer(0, 1), 1);
-        QCOMPARE(db().query(QStringLiteral("select count(*) from main.tempCLtotal"))
-                     .rows.integer(0, 0),
-                 0);
+        QCOMPARE(
+            db().query(QStringLiteral("select count(*) from main.tempCLtotal")).rows.integer(0, 0),
+            0);
     }
 };
 

@@ -69,10 +69,10 @@ private slots:
         const QString go = env.path(QStringLiteral("go"));
         QProcess copies[2];
         for (int i = 0; i < 2; ++i)
-            copies[i].start(orvtest::helperProgram(),
-                            orvtest::helperArguments(QStringLiteral("summary-loop"),
-                                                     {env.databasePath(), periods[i][0],
-                                                      periods[i][1], go}));
+            copies[i].start(
+                orvtest::helperProgram(),
+                orvtest::helperArguments(QStringLiteral("summary-loop"),
+                                         {env.databasePath(), periods[i][0], periods[i][1], go}));
         QFile(go).open(QIODevice::WriteOnly);
         for (int i = 0; i < 2; ++i) {
             QVERIFY(copies[i].waitForFinished(60000));

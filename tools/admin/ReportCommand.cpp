@@ -72,9 +72,9 @@ QString parse(const QStringList &args, Options &o)
                 known << QStringLiteral("--") + f;
             return QStringLiteral("unknown option %1 for %2%3")
                 .arg(option, o.request.name,
-                     known.isEmpty() ? QString()
-                                     : QStringLiteral("; filters: ") +
-                                           known.join(QStringLiteral(", ")));
+                     known.isEmpty()
+                         ? QString()
+                         : QStringLiteral("; filters: ") + known.join(QStringLiteral(", ")));
         }
     }
     if (o.format == QLatin1String("xlsx") && o.out.isEmpty())
