@@ -1,35 +1,22 @@
 // orvcars-admin as a script or an operator runs it: exit status, output and messages.
+#include "support/AdminTool.h"
 #include "support/TestMain.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString toolPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/orvcars-admin");
-}
+using Run = orvtest::AdminRun;
 
 Run admin(const QStringList &args)
 {
-    QProcess process;
-    process.start(toolPath(), args);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return orvtest::runAdmin(args);
+}
+
+QString toolPath()
+{
+    return orvtest::adminToolPath();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "stats/ReportText.h"
 #include "stats/StatReports.h"
 #include "stats/Summary.h"
+#include "support/AdminTool.h"
 #include "support/OperatorFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
@@ -12,35 +13,22 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QtTest>
 
 using namespace stattest;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = orvtest::AdminRun;
 
 QString toolPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/orvcars-admin");
+    return orvtest::adminToolPath();
 }
 
 Run admin(const QStringList &args)
 {
-    QProcess process;
-    process.start(toolPath(), QStringList{QStringLiteral("report")} + args);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return orvtest::runAdmin(QStringList{QStringLiteral("report")} + args);
 }
 
 QByteArray fileHash(const QString &path)
