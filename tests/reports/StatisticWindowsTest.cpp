@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(program.env().platform().texts(), QStringList());
     }
 
+    // Each detail tab captions its report with its own period, dates written as the statement
+    // writes them.
+    void detailTabsCaptionTheirOwnPeriod()
+    {
+        orvtest::LoggedInProgram program;
+        QVERIFY(program.loggedIn());
+        const bool opened = withCommandWindow(program, 404, [&](QWidget *window) {
+            auto *detail = static_cast<StatisticWindow *>(window);
+            QCOMPARE(detail->pages().size(), 5);
+            detail->tabs()->setCurrentIndex(1);
+            PeriodBar *fees = detail->currentPage()->periodBar();
+            fees->historyButton()->click();
+            fees->fromPicker()->setChecked(false);
+            QCOMPARE(detail->reportValue(QStringLiteral("memoDate")),
+                     QStringLiteral("缴费日期：自 启用系统 至 ") + isoDate(today()));
+            detail->tabs()->setCurrentIndex(3);
+            const int year = today().year();
+            QCOMPARE(detail->reportValue(QStringLiteral("memoDate")),
+                     QStringLiteral("投诉日期：自 %1-01-01 至 %1-12-31").arg(year));
+        });
+        QVERIFY(opened);
+    }
+
     // The summary as a clerk works it: the from box unticked by the mouse, a to date typed, a
     // brand chosen from its list with the keys, 查询 clicked.
     void clerkNarrowsTheSummary()
