@@ -1,7 +1,6 @@
 #include "DesktopWindow.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QPainter>
 
 DesktopWindow::DesktopWindow(QWidget *parent) : QWidget(parent)
@@ -23,7 +22,6 @@ void DesktopWindow::paintEvent(QPaintEvent *)
 
 void DesktopWindow::closeEvent(QCloseEvent *event)
 {
+    // Minimised, it would leave a bare grey area behind the working windows.
     event->ignore();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->showMinimized();
 }

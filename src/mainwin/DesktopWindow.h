@@ -2,8 +2,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-// TFrmBtnImage, "桌面": the picture behind all child windows. It has no commands; closing it only
-// minimises it, as a child window without close handling of its own does.
+// TFrmBtnImage, "桌面": the picture behind all child windows. It has no commands and stays in
+// place when the child windows are closed (全部关闭, compaction).
 class DesktopWindow : public QWidget {
     Q_OBJECT
 public:

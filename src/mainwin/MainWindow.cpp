@@ -82,14 +82,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_mdi = new QMdiArea;
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A closed window hands over to the one used before it, not to the desktop behind.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->viewport()->installEventFilter(this);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        // The desktop stays behind every other child window, even when clicked.
-        if (sub && m_desktop && sub->widget() == m_desktop)
-            sub->lower();
-    });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::followActiveChild);
 
     createCommandActions();
     createMenus();
@@ -470,6 +468,20 @@ void MainWindow::openDesktop()
         fitDesktop();
         sub->lower();
     }
+}
+
+void MainWindow::followActiveChild(QMdiSubWindow *sub)
+{
+    const bool desktop = sub && m_desktop && sub->widget() == m_desktop;
+    // The desktop stays behind every other child window, even when clicked.
+    if (desktop)
+        sub->lower();
+    const QString product = ProductName + VersionText;
+    if (!sub || desktop || !sub->widget())
+        setWindowTitle(product);
+    else
+        setWindowTitle(product.trimmed() + QStringLiteral(" - [") + sub->widget()->windowTitle() +
+                       QStringLiteral("]"));
 }
 
 void MainWindow::fitDesktop()

@@ -90,6 +90,8 @@ private:
     void fillWindowList();
     void openDesktop();
     void fitDesktop();
+    // The title names the active working child window, as multiple-document programs do.
+    void followActiveChild(QMdiSubWindow *sub);
     void updateCommandGroups();
     void tick();
     QList<QMdiSubWindow *> arrangedWindows() const;

@@ -1,5 +1,6 @@
 #include "ShowOrActivateChild.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -15,6 +16,38 @@ QMdiSubWindow *findSubWindow(QMdiArea *area, const QString &windowClass)
             return *it;
     }
     return nullptr;
+}
+
+// A child window that closes itself (退出, Esc, a dialog's done) only hides, and its frame would
+// stay behind empty, listed in the window menu. This closes the frame with it, which frees both.
+// The frame hides the child itself when minimising or shading; that is no close.
+class FrameClosesWithChild : public QObject {
+public:
+    explicit FrameClosesWithChild(QMdiSubWindow *frame) : QObject(frame), m_frame(frame)
+    {
+        frame->widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent && watched == m_frame->widget() &&
+            !m_frame->isMinimized() && !m_frame->isShaded())
+            m_frame->close();
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+};
+
+// Inside the area, as far as the area allows: the area places a frame before it has its size.
+void keepInside(QMdiSubWindow *sub, const QSize &room)
+{
+    QRect frame = sub->geometry();
+    frame.moveLeft(std::max(0, std::min(frame.left(), room.width() - frame.width())));
+    frame.moveTop(std::max(0, std::min(frame.top(), room.height() - frame.height())));
+    sub->move(frame.topLeft());
 }
 
 } // namespace
@@ -48,11 +81,15 @@ QWidget *ShowOrActivateChild(QMdiArea *area, const QString &windowClass,
     window->setObjectName(windowClass);
     if (reference)
         *reference = window;
+    // As multiple-document programs do: while the active window is maximised, so is the next.
+    const QMdiSubWindow *active = area->activeSubWindow();
+    const bool maximised = active && active->isMaximized();
     const bool sized = window->testAttribute(Qt::WA_Resized);
     const QSize designed = window->size();
     QMdiSubWindow *sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(window->windowIcon());
+    new FrameClosesWithChild(sub);
     // A list window wants room: most of the child area unless it chose its own size, which it
     // then gets (the frame's title bar added), as far as the area allows.
     const QSize room = area->viewport()->size();
@@ -65,7 +102,11 @@ QWidget *ShowOrActivateChild(QMdiArea *area, const QString &windowClass,
             sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
         sub->resize((designed + QSize(2 * border, title + 2 * border)).boundedTo(room));
     }
-    sub->show();
+    keepInside(sub, room);
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
     area->setActiveSubWindow(sub);
     return window;
 }

@@ -97,7 +97,7 @@ private slots:
     void commandWithoutWindowSaysSo();
     void childCommandOpensOneWindow();
     void modalCommandLogsAfterClosing();
-    void closingAllOnlyMinimisesTheDesktop();
+    void closingAllKeepsTheDesktop();
     void windowMenuListsTheChildWindows();
     void decliningExitKeepsEverything();
     void backupOfferFollowsTheSetting_data();
@@ -202,7 +202,7 @@ void MainWindowTest::modalCommandLogsAfterClosing()
              qMakePair(QStringLiteral("admin"), QStringLiteral("公司信息管理！")));
 }
 
-void MainWindowTest::closingAllOnlyMinimisesTheDesktop()
+void MainWindowTest::closingAllKeepsTheDesktop()
 {
     Session s;
     TestWindows windows;
@@ -218,7 +218,9 @@ void MainWindowTest::closingAllOnlyMinimisesTheDesktop()
     main.closeAllWindows();
     QTRY_VERIFY(!repairs);
     QVERIFY(desktop);
-    QVERIFY(desktop->parentWidget()->isMinimized());
+    QVERIFY(!desktop->parentWidget()->isMinimized());
+    QVERIFY(desktop->parentWidget()->isVisible());
+    QCOMPARE(desktop->parentWidget()->geometry(), main.mdiArea()->viewport()->rect());
 }
 
 void MainWindowTest::windowMenuListsTheChildWindows()
