@@ -97,7 +97,15 @@ OperatorLoginWindow::OperatorLoginWindow(LoginMode mode, SessionView *view, QWid
 
     connect(btnOk, &QPushButton::clicked, this, &OperatorLoginWindow::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &OperatorLoginWindow::btnCancelClick);
-    EnterMovesFocus::install(this);
+    // With a name filled in, Enter in the password logs in: the remembered name would otherwise
+    // take two more Enters (back to the name, on to 确定).
+    EnterMovesFocus::install(this, {edtPassWord});
+    connect(edtPassWord, &QLineEdit::returnPressed, this, [this] {
+        if (cbbOperName->currentText().trimmed().isEmpty())
+            cbbOperName->setFocus();
+        else
+            btnOkClick();
+    });
 
     FillPickList(QStringLiteral("select F_name from OperList where F_name <> '' "), cbbOperName);
     if (Globals::ConfigFile)

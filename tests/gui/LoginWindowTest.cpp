@@ -60,6 +60,8 @@ private slots:
     void nameBoxOffersOperatorsAndTheLastOne();
     void onlyTheButtonsLeave();
     void enterMovesThroughTheControls();
+    void enterInThePasswordLogsInTheRememberedName_data();
+    void enterInThePasswordLogsInTheRememberedName();
     void cancelledFirstLoginEndsBeforeTheMainWindowShows();
 };
 
@@ -256,6 +258,43 @@ void LoginWindowTest::enterMovesThroughTheControls()
     // ...and on a focused button presses it: "admin", Enter, Enter logs in.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(login.ending(), Ending::LoggedIn);
+}
+
+void LoginWindowTest::enterInThePasswordLogsInTheRememberedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("right password") << "4" << int(Ending::LoggedIn) << "";
+    QTest::newRow("wrong password")
+        << "5" << int(Ending::Open) << OperatorLoginWindow::WrongPasswordMessage;
+}
+
+void LoginWindowTest::enterInThePasswordLogsInTheRememberedName()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+    QFETCH(QString, message);
+    TestEnvironment env;
+    env.connect();
+    QVERIFY(orvtest::addOperator(QStringLiteral("李四"), QStringLiteral("4")));
+    QVERIFY(Globals::ConfigFile->writeString(
+        QStringLiteral("Config"), QStringLiteral("CurOperName"), QStringLiteral("李四")));
+    OperatorLoginWindow login(LoginMode::FirstLogin, nullptr);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    QApplication::setActiveWindow(&login);
+    LoginControls c = controls(&login);
+    QTRY_VERIFY(c.password->hasFocus());
+
+    QTest::keyClicks(c.password, typed);
+    QTest::keyClick(c.password, Qt::Key_Return);
+    QCOMPARE(int(login.ending()), ending);
+    QCOMPARE(env.platform().lastText(), message);
+    if (login.ending() == Ending::Open)
+        QVERIFY(c.password->hasFocus());
+    else
+        QCOMPARE(Globals::CurrentOperator, QStringLiteral("李四"));
 }
 
 void LoginWindowTest::cancelledFirstLoginEndsBeforeTheMainWindowShows()
