@@ -1,7 +1,8 @@
 #include "DesktopPlatform.h"
 
+#include "FileDialog.h"
+
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -65,19 +66,19 @@ bool DesktopPlatform::inputText(QWidget *parent, const QString &caption, const Q
 QString DesktopPlatform::openFileName(QWidget *parent, const QString &caption,
                                       const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return FileDialog::openFileName(parent, caption, folder, filter);
 }
 
 QString DesktopPlatform::saveFileName(QWidget *parent, const QString &caption, const QString &path,
                                       const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, path, filter, selectedFilter);
+    return FileDialog::saveFileName(parent, caption, path, filter, selectedFilter);
 }
 
 QString DesktopPlatform::existingFolder(QWidget *parent, const QString &caption,
                                         const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, folder);
+    return FileDialog::existingFolder(parent, caption, folder);
 }
 
 bool DesktopPlatform::openUrl(const QUrl &url)

@@ -1,11 +1,11 @@
 #include "ApplicationLook.h"
 
+#include "QtTranslations.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -33,13 +33,7 @@ QString chineseFontFamily()
 void applyApplicationLook()
 {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    // Qt's own texts (file dialogs, standard buttons, context menus of edits) in Chinese.
-    auto *translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
+    new QtTranslations(qApp);
     const QString sans = chineseFontFamily();
     if (!sans.isEmpty()) {
         QFont font(sans);

@@ -28,11 +28,11 @@ public:
     static inline const QString Caption = QStringLiteral("图像显示");
     // Qt's form of the dialogs' filters; PNG is offered too, since it is kept like the others.
     static inline const QString OpenFilter =
-        QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.gif *.png);;Bitmap Files (*.jpg *.jpeg);;"
-                       "Bitmap Files (*.gif);;Bitmap Files (*.bmp);;PNG Files (*.png)");
+        QStringLiteral("图片文件 (*.bmp *.jpg *.jpeg *.gif *.png);;JPEG 图片 (*.jpg *.jpeg);;"
+                       "GIF 图片 (*.gif);;BMP 位图 (*.bmp);;PNG 图片 (*.png)");
     // In the order of PictureExport::Form.
     static inline const QString SaveFilter =
-        QStringLiteral("Bitmap Files (*.jpg *.jpeg);;Bitmap Files (*.gif);;Bitmap Files (*.bmp)");
+        QStringLiteral("JPEG 图片 (*.jpg *.jpeg);;GIF 图片 (*.gif);;BMP 位图 (*.bmp)");
 
     explicit ImageViewer(QWidget *parent = nullptr);
 
