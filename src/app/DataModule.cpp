@@ -65,7 +65,7 @@ bool DataModule::DeleteById(const QString &table, qint64 id)
                               {{QStringLiteral("id"), id}})
                         .ok;
     if (!ok)
-        ShowMess(DeleteFailed, 3);
+        ShowMess(DeleteFailed, MessageKind::Error);
     return ok;
 }
 
@@ -73,7 +73,7 @@ bool DataModule::ExecSql(const QString &sql, const SqlParams &params)
 {
     const bool ok = m_db.exec(sql, params).ok;
     if (!ok)
-        ShowMess(OperationFailed, 3);
+        ShowMess(OperationFailed, MessageKind::Error);
     return ok;
 }
 
@@ -81,7 +81,7 @@ QString DataModule::QueryString(const QString &sql, const SqlParams &params)
 {
     const QueryResult r = m_db.query(sql, params);
     if (!r.ok) {
-        ShowMess(OperationFailed, 3);
+        ShowMess(OperationFailed, MessageKind::Error);
         return {};
     }
     return r.rows.rowCount() > 0 && r.rows.columnCount() > 0 ? r.rows.text(0, 0) : QString();
@@ -91,7 +91,7 @@ int DataModule::QueryInt(const QString &sql, const SqlParams &params)
 {
     const QueryResult r = m_db.query(sql, params);
     if (!r.ok) {
-        ShowMess(OperationFailed, 3);
+        ShowMess(OperationFailed, MessageKind::Error);
         return 0;
     }
     return r.rows.rowCount() > 0 && r.rows.columnCount() > 0 ? int(r.rows.integer(0, 0)) : 0;
@@ -103,7 +103,7 @@ bool DataModule::OpenQuery(const QString &sql, DataSet &dataSet, const SqlParams
     QueryResult r = m_db.query(sql, params);
     if (!r.ok) {
         dataSet.clear();
-        ShowMess(OpenFailed, 3);
+        ShowMess(OpenFailed, MessageKind::Error);
         return false;
     }
     dataSet.setRows(std::move(r.rows));
@@ -134,14 +134,14 @@ QString DataModule::NextCode(const QString &sql, int digits, bool *ok)
         *ok = false;
     const QueryResult r = m_db.query(sql);
     if (!r.ok) {
-        ShowMess(OperationFailed, 3);
+        ShowMess(OperationFailed, MessageKind::Error);
         return {};
     }
     const QString max = r.rows.rowCount() > 0 ? r.rows.text(0, 0) : QString();
     QString error;
     const std::optional<QString> next = nextCodeAfter(max, digits, &error);
     if (!next) {
-        ShowMess(error, 2);
+        ShowMess(error, MessageKind::Warning);
         return {};
     }
     if (ok)
@@ -178,12 +178,12 @@ void DataModule::AutoBackup()
     const QString folder = backupFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
         if (ShowMess(QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"),
-                     1) != 1)
+                     MessageKind::Question) != Answer::Yes)
             return;
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
             ShowMess(QStringLiteral("目录") + folder +
                          QStringLiteral(" 创建失败,请检测路径是否合法!"),
-                     3);
+                     MessageKind::Error);
             return;
         }
     }
@@ -191,7 +191,7 @@ void DataModule::AutoBackup()
     if (QFileInfo::exists(target))
         return; // one backup a day
     if (!m_db.copyFileTo(target))
-        ShowMess(BackupFailed, 3);
+        ShowMess(BackupFailed, MessageKind::Error);
 }
 
 int CompactDatabase(const QString &path, const QString &password)

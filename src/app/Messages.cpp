@@ -1,36 +1,35 @@
 #include "Messages.h"
 
-#include "Platform.h"
-
 #include <QApplication>
 #include <QWidget>
 
-QString messageCaption(int kind)
+QString messageCaption(MessageKind kind)
 {
     switch (kind) {
-    case 1:
+    case MessageKind::Question:
+    case MessageKind::Confirm:
         return QStringLiteral("询问");
-    case 2:
+    case MessageKind::Warning:
         return QStringLiteral("警告");
-    case 3:
+    case MessageKind::Error:
         return QStringLiteral("错误");
-    default:
-        return QStringLiteral("提示");
+    case MessageKind::Information:
+        break;
     }
+    return QStringLiteral("提示");
 }
 
-int ShowMess(QWidget *parent, const QString &text, int kind)
+Answer ShowMess(QWidget *parent, const QString &text, MessageKind kind)
 {
-    const auto messageKind = kind >= 0 && kind <= 3 ? Platform::MessageKind(kind)
-                                                    : Platform::MessageKind::Information;
-    const Platform::Answer answer =
-        platform().message(parent, messageCaption(kind), text, messageKind);
-    if (messageKind == Platform::MessageKind::Question)
-        return answer == Platform::Answer::Yes ? 1 : 2;
-    return 1;
+    const Answer answer = platform().message(parent, messageCaption(kind), text, kind);
+    if (kind == MessageKind::Question)
+        return answer == Answer::Yes ? Answer::Yes : Answer::No;
+    if (kind == MessageKind::Confirm)
+        return answer == Answer::Ok ? Answer::Ok : Answer::Cancel;
+    return Answer::Ok;
 }
 
-int ShowMess(const QString &text, int kind)
+Answer ShowMess(const QString &text, MessageKind kind)
 {
     return ShowMess(QApplication::activeWindow(), text, kind);
 }

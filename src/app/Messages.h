@@ -1,13 +1,18 @@
 #pragma once
+#include "Platform.h"
+
 #include <QString>
 
 class QWidget;
 
-// The program's message box. Kind 0 information, 1 question, 2 warning, 3 error. For a question
-// the result is 1 when the operator confirms and 2 when the operator declines; for the other
-// kinds it is 1. The box is parented to the active window.
-int ShowMess(const QString &text, int kind);
-int ShowMess(QWidget *parent, const QString &text, int kind);
+using MessageKind = Platform::MessageKind;
+using Answer = Platform::Answer;
+
+// The program's message box, parented to the given window or else the active one. A question
+// answers Yes when the operator confirms and No when the operator declines, a confirmation Ok
+// or Cancel; the other kinds answer Ok.
+Answer ShowMess(const QString &text, MessageKind kind);
+Answer ShowMess(QWidget *parent, const QString &text, MessageKind kind);
 
 // The caption shown for each kind.
-QString messageCaption(int kind);
+QString messageCaption(MessageKind kind);

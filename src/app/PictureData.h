@@ -12,7 +12,7 @@
 //   if (const auto file = PictureData::readPictureFile(path, &error))
 //       store(file->bytes, file->fileName), show(file->image);
 //   else
-//       ShowMess(error, 3);
+//       ShowMess(error, MessageKind::Error);
 //   ...
 //   show(PictureData::decodePicture(blob));
 struct PictureFile {

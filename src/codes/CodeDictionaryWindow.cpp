@@ -163,7 +163,7 @@ void CodeDictionaryWindow::tbNewClick()
 void CodeDictionaryWindow::tbEditClick()
 {
     if (m_codes.isEmpty()) {
-        ShowMess(this, NothingToEditMessage, 3);
+        ShowMess(this, NothingToEditMessage, MessageKind::Error);
         return;
     }
     EnableBrowseButtons(false);
@@ -177,7 +177,7 @@ void CodeDictionaryWindow::tbSaveClick()
     StampCodeType();
     const std::vector<CodeBatch::Change> changes = m_batch.pendingChanges(m_codes);
     if (const CodeBatch::Change *blank = CodeBatch::firstBlankName(changes)) {
-        ShowMess(this, EmptyNameMessage, 0);
+        ShowMess(this, EmptyNameMessage, MessageKind::Information);
         for (int row = 0; row < m_codes.rowCount(); ++row)
             if (m_codes.sourceRow(row) == blank->row)
                 editRow(row);
@@ -186,7 +186,7 @@ void CodeDictionaryWindow::tbSaveClick()
     const DbResult written = CodeBatch::write(dm().db(), changes);
     if (!written) {
         // Nothing was written; the window stays in the edit state with every change pending.
-        ShowMess(this, SaveFailedMessage + QLatin1Char('\n') + written.error, 3);
+        ShowMess(this, SaveFailedMessage + QLatin1Char('\n') + written.error, MessageKind::Error);
         return;
     }
     EnableBrowseButtons(true);
@@ -205,15 +205,16 @@ void CodeDictionaryWindow::tbCancelClick()
 void CodeDictionaryWindow::tbDelClick()
 {
     if (m_codes.isEmpty() || m_codes.currentRow() < 0) {
-        ShowMess(this, NothingToDeleteMessage, 0);
+        ShowMess(this, NothingToDeleteMessage, MessageKind::Information);
         return;
     }
-    if (ShowMess(this, deleteQuestion(), 1) == 2)
+    if (ShowMess(this, deleteQuestion(), MessageKind::Question) == Answer::No)
         return;
     const int row = m_codes.currentRow();
     const DbResult removed = CodeBatch::remove(dm().db(), m_codes.fieldValue(IdField).toLongLong());
     if (!removed) {
-        ShowMess(this, DataModule::DeleteFailed + QLatin1Char('\n') + removed.error, 3);
+        ShowMess(this, DataModule::DeleteFailed + QLatin1Char('\n') + removed.error,
+                 MessageKind::Error);
         return;
     }
     openCodes(row);

@@ -58,7 +58,7 @@ bool NameInputDialog::InputName(QString &name)
 void NameInputDialog::btnOKClick()
 {
     if (edtName->text().trimmed().isEmpty()) {
-        ShowMess(this, EmptyNameMessage, 0);
+        ShowMess(this, EmptyNameMessage, MessageKind::Information);
         edtName->setFocus();
         return;
     }

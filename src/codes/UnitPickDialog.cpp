@@ -54,11 +54,11 @@ bool UnitPickDialog::fillUnits()
     const SqlStatement units = CodeStatements::units();
     const QueryResult found = dm().db().query(units.sql, units.params);
     if (!found.ok) {
-        ShowMess(this, DataModule::OperationFailed, 3);
+        ShowMess(this, DataModule::OperationFailed, MessageKind::Error);
         return false;
     }
     if (found.rows.isEmpty()) {
-        ShowMess(this, NoUnitsMessage, 0);
+        ShowMess(this, NoUnitsMessage, MessageKind::Information);
         return false;
     }
     clbItemList->clear();

@@ -226,7 +226,7 @@ void DetailPages::tbdNewClick()
 void DetailPages::tbdEditClick()
 {
     if (rows(currentPage())->isEmpty()) {
-        ShowMess(this, ListWindow::NothingToEditMessage, 3);
+        ShowMess(this, ListWindow::NothingToEditMessage, MessageKind::Error);
         return;
     }
     emit editRequested(currentPage());

@@ -200,7 +200,7 @@ bool EditorDialog::runChecks()
             break;
         }
         if (!passed) {
-            ShowMess(this, check.message, 0);
+            ShowMess(this, check.message, MessageKind::Information);
             if (widget)
                 widget->setFocus();
             return false;
@@ -247,13 +247,13 @@ bool EditorDialog::save()
     // Told after the rollback, so that no other copy waits for the file while a message shows;
     // every input stays as typed.
     if (settled.outcome == Settled::Outcome::Refused) {
-        ShowMess(this, settled.message, 0);
+        ShowMess(this, settled.message, MessageKind::Information);
         if (QWidget *widget = input(settled.control))
             widget->setFocus();
         return false;
     }
     if (settled.outcome == Settled::Outcome::Failed) {
-        ShowMess(this, SaveFailedMessage, 3);
+        ShowMess(this, SaveFailedMessage, MessageKind::Error);
         return false;
     }
     if (m_source && dm().Requery(*m_source))

@@ -54,7 +54,7 @@ inline EditorField fieldRow(const char *field, const char *param, const char *co
                        QString::fromLatin1(control), kind, trimmed};
 }
 
-// One check of a save, run in the editor's order: the message (ShowMess kind 0) and the control
+// One check of a save, run in the editor's order: the message (an information box) and the control
 // that gets the focus when it fails.
 struct EditorCheck {
     enum class Rule {

@@ -325,7 +325,7 @@ bool ListWindow::openRows(const SqlStatement &statement)
     if (!result.ok) {
         // Rows left from the previous filters would pass for rows that match the new ones.
         shown.clear();
-        ShowMess(this, DataModule::OpenFailed, 3);
+        ShowMess(this, DataModule::OpenFailed, MessageKind::Error);
         return false;
     }
     shown.setRows(std::move(result.rows));
@@ -345,7 +345,7 @@ bool ListWindow::hasRowToChange()
 {
     if (!rows()->isEmpty())
         return true;
-    ShowMess(this, NothingToEditMessage, 3);
+    ShowMess(this, NothingToEditMessage, MessageKind::Error);
     return false;
 }
 

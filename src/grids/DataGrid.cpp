@@ -400,7 +400,7 @@ void DataGrid::setEditable(bool on)
 
 void DataGrid::saveLayoutAsked()
 {
-    if (ShowMess(this, SaveLayoutQuestion, 1) == 1)
+    if (ShowMess(this, SaveLayoutQuestion, MessageKind::Question) == Answer::Yes)
         SaveGridLayout(this, m_layoutKey);
 }
 

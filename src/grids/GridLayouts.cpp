@@ -13,7 +13,7 @@ void LoadGridLayout(DataGrid *grid, const QString &key)
     const QueryResult r =
         dm().db().query(GridLayoutRows::loadStatement(), GridLayoutRows::loadParams(key));
     if (!r.ok) {
-        ShowMess(DataModule::OperationFailed, 3);
+        ShowMess(DataModule::OperationFailed, MessageKind::Error);
         return;
     }
     if (r.rows.isEmpty())

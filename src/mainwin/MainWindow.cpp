@@ -380,12 +380,12 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (ShowMess(this, exitQuestion(), 1) != 1) {
+    if (ShowMess(this, exitQuestion(), MessageKind::Question) != Answer::Yes) {
         event->ignore();
         return;
     }
     if (backupOffered(Globals::AutoBackupMode, platform().today()) &&
-        ShowMess(this, BackupQuestion, 1) == 1)
+        ShowMess(this, BackupQuestion, MessageKind::Question) == Answer::Yes)
         dm().AutoBackup();
     m_clock->stop();
     event->accept();
@@ -409,7 +409,7 @@ void MainWindow::runCommand(int number)
     }
     const CommandWindow *window = CommandWindows::find(number);
     if (!window || (!window->create && !window->run)) {
-        ShowMess(this, NotBuiltMessage, 0);
+        ShowMess(this, NotBuiltMessage, MessageKind::Information);
         return;
     }
     if (command->opening == Command::Opening::Child && window->create) {
@@ -447,9 +447,10 @@ void MainWindow::compactDatabase()
     closeAllWindows();
     dm().disconnect();
     const bool compacted = CompactDatabase(path, QString::fromLatin1(Db::DefaultKey)) != 0;
-    ShowMess(this, compacted ? CompactSucceeded : CompactFailed, compacted ? 0 : 3);
+    ShowMess(this, compacted ? CompactSucceeded : CompactFailed,
+             compacted ? MessageKind::Information : MessageKind::Error);
     if (!dm().connectTo(path))
-        ShowMess(this, DataModule::OpenFailed, 3);
+        ShowMess(this, DataModule::OpenFailed, MessageKind::Error);
     dm().WriteLog(CommandTable::find(110)->logAfter);
 }
 
@@ -608,7 +609,7 @@ void MainWindow::startUpgrade()
 {
     const QFileInfo program(AppPaths::file(UpgradeProgram));
     if (!program.isFile() || !program.isExecutable()) {
-        ShowMess(this, NoUpgradeMessage, 0);
+        ShowMess(this, NoUpgradeMessage, MessageKind::Information);
         return;
     }
     platform().startProgram(program.absoluteFilePath());
@@ -619,11 +620,11 @@ void MainWindow::startUpgrade()
 void MainWindow::startCalculator()
 {
     if (!DesktopPrograms::startCalculator())
-        ShowMess(this, NoCalculatorMessage, 0);
+        ShowMess(this, NoCalculatorMessage, MessageKind::Information);
 }
 
 void MainWindow::startNotepad()
 {
     if (!DesktopPrograms::startTextEditor())
-        ShowMess(this, NoEditorMessage, 0);
+        ShowMess(this, NoEditorMessage, MessageKind::Information);
 }

@@ -109,8 +109,7 @@ QString ExportGridToExcel(const std::vector<GridColumn> &columns, const DataSet 
     }
     if (showExcel && !platform().openUrl(QUrl::fromLocalFile(path))) {
         // The workbook is written: say where, so the operator can open it by hand.
-        platform().message(parent, messageCaption(0), workbookNotOpenedMessage(path),
-                           Platform::MessageKind::Information);
+        ShowMess(parent, workbookNotOpenedMessage(path), MessageKind::Information);
     }
     return path;
 }

@@ -291,7 +291,7 @@ bool PrintPreviewDialog::writePdfTo(const QString &path)
 {
     if (writePdf(m_pages, path, m_documentName))
         return true;
-    ShowMess(this, PdfFailed + QDir::toNativeSeparators(path), 3);
+    ShowMess(this, PdfFailed + QDir::toNativeSeparators(path), MessageKind::Error);
     return false;
 }
 

@@ -221,7 +221,7 @@ bool ReportDesigner::save()
         m_source->document()->setModified(false);
         return true;
     }
-    ShowMess(this, SaveFailed + QDir::toNativeSeparators(m_path), 3);
+    ShowMess(this, SaveFailed + QDir::toNativeSeparators(m_path), MessageKind::Error);
     return false;
 }
 
@@ -229,7 +229,7 @@ bool ReportDesigner::confirmClose()
 {
     if (!isModified())
         return true;
-    if (ShowMess(this, AskSave, 1) != 1)
+    if (ShowMess(this, AskSave, MessageKind::Question) != Answer::Yes)
         return true;
     return save();
 }

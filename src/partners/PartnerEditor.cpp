@@ -91,7 +91,7 @@ void PartnerEditor::Button4Click()
     auto *email = static_cast<QLineEdit *>(input(QStringLiteral("edtEmail")));
     const QString address = email->text().trimmed();
     if (!address.contains(QLatin1Char('@'))) {
-        ShowMess(this, BadEmailMessage, 3);
+        ShowMess(this, BadEmailMessage, MessageKind::Error);
         email->setFocus();
         return;
     }

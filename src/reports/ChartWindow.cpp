@@ -97,7 +97,7 @@ void ChartWindow::firstShow()
     QString error;
     const QStringList names = Charts::groupings(dm().db(), &error);
     if (!error.isEmpty())
-        ShowMess(this, DataModule::OpenFailed + error, 3);
+        ShowMess(this, DataModule::OpenFailed + error, MessageKind::Error);
     {
         // Choosing the first entry shows nothing yet: the operator picks a grouping.
         const QSignalBlocker quiet(ListBox1);
@@ -117,7 +117,7 @@ bool ChartWindow::FillStatTable()
 {
     const StatResult filled = Charts::fillStatTable(dm().db(), m_period->period());
     if (!filled)
-        ShowMess(this, filled.message, 3);
+        ShowMess(this, filled.message, MessageKind::Error);
     return filled.ok;
 }
 
@@ -142,7 +142,7 @@ void ChartWindow::ShowSelectedStatistic()
     StatResult result = Charts::grouping(dm().db(), name);
     if (!result) {
         m_list.clear();
-        ShowMess(this, result.message, 3);
+        ShowMess(this, result.message, MessageKind::Error);
         return;
     }
     const std::optional<Charts::Bars> bars = Charts::bars(result.rows);

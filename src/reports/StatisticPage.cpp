@@ -156,7 +156,7 @@ bool StatisticPage::query()
     StatResult result = m_row.compute(dm().db(), m_period->period(), filterValues());
     if (!result) {
         m_rows.clear();
-        ShowMess(this, result.message, 3);
+        ShowMess(this, result.message, MessageKind::Error);
         return false;
     }
     m_rows.setRows(std::move(result.rows));

@@ -16,7 +16,7 @@ LoginAttempts::Outcome LoginAttempts::check(const QString &typedName, const QStr
         QStringLiteral("select F_ID, F_PassWord from OperList where F_Name = :name"),
         {{QStringLiteral("name"), name}});
     if (!found.ok) {
-        ShowMess(DataModule::OperationFailed, 3);
+        ShowMess(DataModule::OperationFailed, MessageKind::Error);
         return Outcome::UnknownOperator;
     }
     if (found.rows.rowCount() == 0 || found.rows.integer(0, 0) <= 0)

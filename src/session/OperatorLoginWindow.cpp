@@ -129,11 +129,11 @@ void OperatorLoginWindow::btnOkClick()
 {
     switch (m_attempts.check(cbbOperName->currentText(), edtPassWord->text())) {
     case LoginAttempts::Outcome::NoName:
-        ShowMess(this, NoNameMessage, 0);
+        ShowMess(this, NoNameMessage, MessageKind::Information);
         cbbOperName->setFocus();
         return;
     case LoginAttempts::Outcome::UnknownOperator:
-        ShowMess(this, UnknownMessage, 0);
+        ShowMess(this, UnknownMessage, MessageKind::Information);
         cbbOperName->setFocus();
         return;
     case LoginAttempts::Outcome::Accepted:
@@ -141,11 +141,12 @@ void OperatorLoginWindow::btnOkClick()
         leave(Ending::LoggedIn);
         return;
     case LoginAttempts::Outcome::WrongPassword:
-        ShowMess(this, WrongPasswordMessage, 0);
+        ShowMess(this, WrongPasswordMessage, MessageKind::Information);
         return;
     case LoginAttempts::Outcome::Refused:
         ShowMess(this,
-                 mode() == LoginMode::FirstLogin ? IllegalOperatorMessage : ChangeFailedMessage, 3);
+                 mode() == LoginMode::FirstLogin ? IllegalOperatorMessage : ChangeFailedMessage,
+                 MessageKind::Error);
         leave(Ending::Refused);
         return;
     }

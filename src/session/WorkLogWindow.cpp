@@ -109,10 +109,10 @@ void WorkLogWindow::tbQueryClick()
 
 void WorkLogWindow::tbClearClick()
 {
-    if (ShowMess(this, ClearQuestion, 1) != 1)
+    if (ShowMess(this, ClearQuestion, MessageKind::Question) != Answer::Yes)
         return;
     if (!WorkLogQuery::deleteEntries(*rows())) {
-        ShowMess(this, DataModule::DeleteFailed, 3);
+        ShowMess(this, DataModule::DeleteFailed, MessageKind::Error);
         return;
     }
     dm().Requery(*rows());

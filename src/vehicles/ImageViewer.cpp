@@ -213,7 +213,7 @@ bool ImageViewer::LoadPictureFile(const QString &path)
     QString error;
     const std::optional<PictureFile> file = PictureData::readPictureFile(path, &error);
     if (!file) {
-        ShowMess(this, error, 3);
+        ShowMess(this, error, MessageKind::Error);
         return false;
     }
     m_picture = file->image;
@@ -272,7 +272,7 @@ void ImageViewer::loadClick()
 void ImageViewer::exportClick()
 {
     if (m_picture.isNull()) {
-        ShowMess(this, PictureExport::noPictureMessage(), 0);
+        ShowMess(this, PictureExport::noPictureMessage(), MessageKind::Information);
         return;
     }
     const QStringList filters = SaveFilter.split(QStringLiteral(";;"));
@@ -285,18 +285,18 @@ void ImageViewer::exportClick()
         return;
     const auto form = PictureExport::Form(qMax(0, filters.indexOf(filter)) + 1);
     if (!PictureExport::canWrite(m_picture, m_pictureBytes, form)) {
-        ShowMess(this, PictureExport::gifRefusedMessage(), 2);
+        ShowMess(this, PictureExport::gifRefusedMessage(), MessageKind::Warning);
         return;
     }
     const QString target = PictureExport::targetPath(chosen, form);
     // The dialog asked about the chosen name only; a changed extension may name another file.
     if (target != chosen && QFile::exists(target) &&
         ShowMess(this, QStringLiteral("文件：") + target + QStringLiteral("已经存在，要替换它吗？"),
-                 1) != 1)
+                 MessageKind::Question) != Answer::Yes)
         return;
     QString error;
     if (!PictureExport::write(m_picture, m_pictureBytes, form, target, &error))
-        ShowMess(this, error, 3);
+        ShowMess(this, error, MessageKind::Error);
 }
 
 void ImageViewer::clearClick()

@@ -23,5 +23,5 @@ void choosePictureThroughViewer(QWidget *owner, PictureSlot *slot)
     }
     QString error;
     if (!slot->loadFile(chosen, &error))
-        ShowMess(owner, error, 3);
+        ShowMess(owner, error, MessageKind::Error);
 }

@@ -20,7 +20,7 @@ void FillPickList(const QString &sql, const SqlParams &params, QComboBox *box)
         return;
     const QueryResult result = dm().db().query(sql, params);
     if (!result.ok) {
-        ShowMess(DataModule::OperationFailed, 3);
+        ShowMess(DataModule::OperationFailed, MessageKind::Error);
         return;
     }
     const ResultSet &rows = result.rows;
