@@ -12,6 +12,7 @@
 #include "app/DataModule.h"
 #include "app/IniFile.h"
 #include "app/ScriptedPlatform.h"
+#include "app/Settings.h"
 #include "app/Startup.h"
 #include "db/DataSet.h"
 #include "grids/DataGrid.h"
@@ -65,8 +66,8 @@ struct Fixture {
             dm().QueryString(QStringLiteral("select max(F_JYdate) from T_YHrec")), Qt::ISODate);
         unitsStored = dm().QueryString(
             QStringLiteral("select F_carS from OperList where F_carS <> '' order by F_ID"));
-        IniFile(programFolder.filePath(QStringLiteral("config.ini")))
-            .writeString(QStringLiteral("config"), QStringLiteral("ds"), path);
+        IniFile config(programFolder.filePath(QStringLiteral("config.ini")));
+        Settings(&config).setText(Setting::DatabasePath, path);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "Platform.h"
+#include "Settings.h"
 #include "SplashWindow.h"
 
 #include <QApplication>
@@ -27,9 +28,7 @@ bool Startup::connect(DataModule &dm, std::unique_ptr<SplashWindow> &splash)
 {
     for (;;) {
         Globals::ConfigFile = std::make_shared<IniFile>(AppPaths::configFile());
-        QString path =
-            Globals::ConfigFile->readString(QStringLiteral("config"), QStringLiteral("ds"))
-                .trimmed();
+        QString path = Settings::program().text(Setting::DatabasePath).trimmed();
         if (path.isEmpty())
             path = AppPaths::defaultDatabase();
         if (splash)
@@ -44,7 +43,7 @@ bool Startup::connect(DataModule &dm, std::unique_ptr<SplashWindow> &splash)
             platform().openFileName(nullptr, QString(), AppPaths::programFolder(), QString());
         if (chosen.isEmpty())
             return false;
-        Globals::ConfigFile->writeString(QStringLiteral("config"), QStringLiteral("ds"), chosen);
+        Settings::program().setText(Setting::DatabasePath, chosen);
         splash = showSplash();
     }
 }

@@ -15,9 +15,9 @@
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
 #include "app/Globals.h"
-#include "app/IniFile.h"
 #include "app/Messages.h"
 #include "app/Platform.h"
+#include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "session/OperatorLoginWindow.h"
 
@@ -368,14 +368,10 @@ void MainWindow::showEvent(QShowEvent *event)
     openDesktop();
     m_panels.at(1)->setText(QStringLiteral(" ") + Globals::CurrentOperator);
     tick();
-    if (Globals::ConfigFile) {
-        Globals::AutoBackupMode =
-            Globals::ConfigFile->readInteger(QStringLiteral("config"), QStringLiteral("ibak"), 0);
-        Globals::AutoCode =
-            Globals::ConfigFile->readBool(QStringLiteral("sys"), QStringLiteral("bZDcode"), false);
-        Globals::AutoDocCode = Globals::ConfigFile->readBool(QStringLiteral("sys"),
-                                                             QStringLiteral("bZDGDcode"), false);
-    }
+    const Settings settings = Settings::program();
+    Globals::AutoBackupMode = settings.integer(Setting::AutoBackupMode);
+    Globals::AutoCode = settings.flag(Setting::AutoCode);
+    Globals::AutoDocCode = settings.flag(Setting::AutoDocCode);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

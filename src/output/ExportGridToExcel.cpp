@@ -1,10 +1,9 @@
 #include "ExportGridToExcel.h"
 
 #include "WorkbookWriter.h"
-#include "app/Globals.h"
-#include "app/IniFile.h"
 #include "app/Messages.h"
 #include "app/Platform.h"
+#include "app/Settings.h"
 #include "grids/DataGrid.h"
 
 #include <QDir>
@@ -19,11 +18,9 @@
 
 QString exportFolder()
 {
-    if (Globals::ConfigFile) {
-        const QString last = Globals::ConfigFile->readString(ExportFolderSection, ExportFolderKey);
-        if (!last.isEmpty() && QFileInfo(last).isDir())
-            return last;
-    }
+    const QString last = Settings::program().text(Setting::ExportFolder);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
@@ -89,9 +86,7 @@ QString ExportGridToExcel(const std::vector<GridColumn> &columns, const DataSet 
         return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
-    if (Globals::ConfigFile)
-        Globals::ConfigFile->writeString(ExportFolderSection, ExportFolderKey,
-                                         QFileInfo(path).absolutePath());
+    Settings::program().setText(Setting::ExportFolder, QFileInfo(path).absolutePath());
     QString error;
     bool cancelled = false;
     bool done = data.rowCount() < BackgroundExportRows

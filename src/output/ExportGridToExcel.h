@@ -20,9 +20,6 @@ inline const QString ExportFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
 inline const QString WorkbookNotWrittenText = QStringLiteral("工作簿无法保存为：");
 inline const QString WorkbookSavedAsText = QStringLiteral("工作簿已保存为：");
 inline const QString ExcelFailedCaption = QStringLiteral("错误");
-// Where config.ini keeps the folder of the last export.
-inline const QString ExportFolderSection = QStringLiteral("config");
-inline const QString ExportFolderKey = QStringLiteral("ExportDir");
 inline const QString ExportProgressText = QStringLiteral("正在导出到 Excel 工作簿...");
 inline const QString ExportCancelText = QStringLiteral("取消");
 // From this many rows the workbook is written behind a progress box that can cancel it; a

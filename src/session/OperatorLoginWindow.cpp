@@ -3,8 +3,8 @@
 #include "Session.h"
 
 #include "app/Globals.h"
-#include "app/IniFile.h"
 #include "app/Messages.h"
+#include "app/Settings.h"
 #include "widgets/EnterMovesFocus.h"
 #include "widgets/PickList.h"
 
@@ -108,9 +108,7 @@ OperatorLoginWindow::OperatorLoginWindow(LoginMode mode, SessionView *view, QWid
     });
 
     FillPickList(QStringLiteral("select F_name from OperList where F_name <> '' "), cbbOperName);
-    if (Globals::ConfigFile)
-        cbbOperName->setCurrentText(Globals::ConfigFile->readString(QStringLiteral("Config"),
-                                                                    QStringLiteral("CurOperName")));
+    cbbOperName->setCurrentText(Settings::program().text(Setting::LastOperator));
 
     // The last operator is usually the next one: start in the password then.
     if (cbbOperName->currentText().trimmed().isEmpty())

@@ -5,9 +5,9 @@
 
 #include "app/DataModule.h"
 #include "app/Globals.h"
-#include "app/IniFile.h"
 #include "app/NumberFormat.h"
 #include "app/Platform.h"
+#include "app/Settings.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ void Session::SetLimits(SessionView &view)
 void Session::StartSession(const QString &typedName, SessionView *view)
 {
     Globals::CurrentOperator = typedName.trimmed();
-    if (Globals::ConfigFile)
-        Globals::ConfigFile->writeString(QStringLiteral("Config"), QStringLiteral("CurOperName"),
-                                         Globals::CurrentOperator);
+    Settings::program().setText(Setting::LastOperator, Globals::CurrentOperator);
 
     Globals::OperatorOffices =
         dm().QueryString(QStringLiteral("select F_carS from OperList where F_name = :name"),

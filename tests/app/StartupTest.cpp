@@ -4,6 +4,7 @@
 #include "app/DataModule.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "db/Database.h"
@@ -95,7 +96,7 @@ private slots:
                                                                    : QString::fromLatin1(Db::DefaultKey)));
             QVERIFY(other.execScript(QStringLiteral("create table T_x(F_ID integer);")));
         }
-        Globals::ConfigFile->writeString(QStringLiteral("config"), QStringLiteral("ds"), bad);
+        Settings::program().setText(Setting::DatabasePath, bad);
         QVERIFY(env->createDatabase());
         // First a wrong choice again, then the right file.
         env->platform().files.enqueue(bad);
@@ -106,7 +107,8 @@ private slots:
         QCOMPARE(env->platform().dialogs.first().what, QStringLiteral("open"));
         QCOMPARE(env->platform().dialogs.first().folder, AppPaths::programFolder());
         QVERIFY(env->platform().shown.isEmpty()); // the dialog is the only signal
-        QCOMPARE(IniFile(AppPaths::configFile()).readString(QStringLiteral("Config"), QStringLiteral("DS")),
+        IniFile config(AppPaths::configFile());
+        QCOMPARE(Settings(&config).text(Setting::DatabasePath),
                  env->databasePath());
 
         // The next start connects to the chosen file without asking.
@@ -134,7 +136,7 @@ private slots:
 
     void cancellingEndsWithoutAMainWindow()
     {
-        Globals::ConfigFile->writeString(QStringLiteral("config"), QStringLiteral("ds"),
+        Settings::program().setText(Setting::DatabasePath,
                                          env->path(QStringLiteral("none.mdb")));
         bool created = false;
         bool loggedIn = false;

@@ -1,6 +1,7 @@
 #include "app/DataModule.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
 #include "app/Startup.h"
 #include "mainwin/MainWindow.h"
 #include "session/OperatorLoginWindow.h"
@@ -215,8 +216,8 @@ void LoginWindowTest::nameBoxOffersOperatorsAndTheLastOne()
     }
     OperatorLoginWindow next(LoginMode::FirstLogin, nullptr);
     QCOMPARE(controls(&next).name->currentText(), QStringLiteral("李四"));
-    QCOMPARE(IniFile(env.path("config.ini")).readString("Config", "CurOperName"),
-             QStringLiteral("李四"));
+    IniFile config(env.path("config.ini"));
+    QCOMPARE(Settings(&config).text(Setting::LastOperator), QStringLiteral("李四"));
 }
 
 void LoginWindowTest::onlyTheButtonsLeave()
@@ -278,8 +279,7 @@ void LoginWindowTest::enterInThePasswordLogsInTheRememberedName()
     TestEnvironment env;
     env.connect();
     QVERIFY(orvtest::addOperator(QStringLiteral("李四"), QStringLiteral("4")));
-    QVERIFY(Globals::ConfigFile->writeString(
-        QStringLiteral("Config"), QStringLiteral("CurOperName"), QStringLiteral("李四")));
+    QVERIFY(Settings::program().setText(Setting::LastOperator, QStringLiteral("李四")));
     OperatorLoginWindow login(LoginMode::FirstLogin, nullptr);
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&login));

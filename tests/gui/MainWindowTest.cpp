@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
 #include "app/Globals.h"
-#include "app/IniFile.h"
+#include "app/Settings.h"
 #include "mainwin/CommandWindows.h"
 #include "mainwin/MainWindow.h"
 #include "support/ModalHelper.h"
@@ -79,7 +79,7 @@ struct Session {
     {
         env.connect();
         if (autoBackup >= 0)
-            IniFile(env.path("config.ini")).writeInteger("config", "ibak", autoBackup);
+            Settings::program().setInteger(Setting::AutoBackupMode, autoBackup);
         owned = std::make_unique<MainWindow>();
         main = owned.get();
         main->show();

@@ -1,7 +1,6 @@
 #include "OutputFixture.h"
 #include "XlsxReader.h"
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
+#include "app/Settings.h"
 #include "grids/DataGrid.h"
 #include "output/ExcelNumberFormat.h"
 #include "output/ExportGridToExcel.h"
@@ -207,8 +206,7 @@ void WorkbookExportTest::asksWhereToSaveAndOpensTheWorkbook()
     QCOMPARE(XlsxReader(path).text("A2"), QStringLiteral("粤A12345"));
 
     // The next export starts in that folder, also after the program starts again.
-    QCOMPARE(IniFile(AppPaths::configFile()).readString(ExportFolderSection, ExportFolderKey),
-             QDir(dir.path()).absolutePath());
+    QCOMPARE(Settings::program().text(Setting::ExportFolder), QDir(dir.path()).absolutePath());
     env.platform().files.enqueue(dir.filePath(QStringLiteral("again.xlsx")));
     QVERIFY(!ExportGridToExcel(repairColumns(), data, QStringLiteral("记录"), true).isEmpty());
     QCOMPARE(env.platform().dialogs[1].folder,
@@ -224,8 +222,7 @@ void WorkbookExportTest::cancellingTheSaveDialogWritesNothing()
     QVERIFY(env.platform().shown.isEmpty());
     QVERIFY(env.platform().openedUrls.isEmpty());
     QVERIFY(!QFileInfo::exists(exportPath(QStringLiteral("记录"))));
-    QVERIFY(
-        IniFile(AppPaths::configFile()).readString(ExportFolderSection, ExportFolderKey).isEmpty());
+    QVERIFY(Settings::program().text(Setting::ExportFolder).isEmpty());
 }
 
 void WorkbookExportTest::reportsWhenTheWorkbookCannotBeOpenedOrWritten()

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/OfficeFilters.h"
+#include "app/Settings.h"
 #include "session/SessionView.h"
 #include "support/OperatorFixture.h"
 #include "support/TestData.h"
@@ -133,8 +134,8 @@ void SessionTest::startSessionSetsTheGlobals()
     Session::StartSession(QStringLiteral("  王五 "), &view);
 
     QCOMPARE(Globals::CurrentOperator, QStringLiteral("王五"));
-    QCOMPARE(IniFile(env.path("config.ini")).readString("Config", "CurOperName"),
-             QStringLiteral("王五"));
+    IniFile config(env.path("config.ini"));
+    QCOMPARE(Settings(&config).text(Setting::LastOperator), QStringLiteral("王五"));
     QCOMPARE(Globals::OperatorOffices, QStringLiteral("'B'"));
     QCOMPARE(Globals::CarOfficeFilter, QStringLiteral("and (F_GSoffice in (:office0)) "));
     QCOMPARE(Globals::OfficeParams.value("office0").toString(), QStringLiteral("B"));
