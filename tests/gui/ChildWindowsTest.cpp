@@ -66,6 +66,8 @@ void ChildWindowsTest::closedListIsFreedAndReopens_data()
         QTest::addRow("%d Esc", command) << command << QString::fromUtf8(caption) << true;
         QTest::addRow("%d 退出", command) << command << QString::fromUtf8(caption) << false;
     }
+    // The reminder list has no 退出 button.
+    QTest::newRow("401 Esc") << 401 << QStringLiteral("车辆信息提醒统计列表") << true;
 }
 
 void ChildWindowsTest::closedListIsFreedAndReopens()
