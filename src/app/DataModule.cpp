@@ -165,12 +165,18 @@ QString DataModule::backupFileName(const QDate &day)
            QStringLiteral(".back");
 }
 
-QString DataModule::backupFolder()
+QString DataModule::backupFolderOf(const QString &stored, const QString &databasePath)
 {
-    const QString folder = QueryString(QStringLiteral("select f_BakPath from sysInfo")).trimmed();
+    const QString folder = stored.trimmed();
     if (folder.isEmpty() || QDir::isAbsolutePath(folder))
         return folder;
-    return QDir::cleanPath(QFileInfo(m_db.path()).absoluteDir().filePath(folder));
+    return QDir::cleanPath(QFileInfo(databasePath).absoluteDir().filePath(folder));
+}
+
+QString DataModule::backupFolder()
+{
+    return backupFolderOf(QueryString(QStringLiteral("select f_BakPath from sysInfo")),
+                          m_db.path());
 }
 
 void DataModule::AutoBackup()

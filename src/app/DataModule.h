@@ -58,6 +58,8 @@ public:
     void AutoBackup();
     // The backup folder: SysInfo.F_BakPath, a relative one taken beside the database file.
     QString backupFolder();
+    // The folder a stored F_BakPath names for the database at databasePath.
+    static QString backupFolderOf(const QString &stored, const QString &databasePath);
     static QString backupFileName(const QDate &day);
 
 private:

@@ -37,3 +37,16 @@ void OfficeFilters::install() const
     Globals::PlateOfficeFilter = plate;
     Globals::OfficeParams = params;
 }
+
+QString OfficeFilters::effectiveList(int clFlag, const QString &stored)
+{
+    return clFlag == 1 ? stored : QString();
+}
+
+OfficeFilters OfficeFilters::forOperator(int clFlag, const QString &stored)
+{
+    if (clFlag != 1)
+        return {};
+    // A list that names no unit restricts to none (see fromStoredList).
+    return fromStoredList(stored.trimmed().isEmpty() ? QStringLiteral(",") : stored);
+}

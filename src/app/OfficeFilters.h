@@ -18,4 +18,10 @@ struct OfficeFilters {
     static OfficeFilters fromStoredList(const QString &stored);
     // Makes these the session's filters (Globals), as a login does.
     void install() const;
+    // From an operator's row: restricted only when F_clFlag is 1 (只看自己所属公司, the choice
+    // the administrator sees); a list kept from an earlier restriction then counts for nothing.
+    // A restricted operator without a list sees no unit.
+    static OfficeFilters forOperator(int clFlag, const QString &stored);
+    // The list that forOperator applies: F_carS when restricted, else empty.
+    static QString effectiveList(int clFlag, const QString &stored);
 };

@@ -7,8 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QTime>
+#include <cstdio>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -73,6 +74,35 @@ int waitForLock(void *since, int attempt)
         return 0;
     sqlite3_sleep(1);
     return 1;
+}
+
+// Copies every page of `from` into `to` through the engine's online backup, in one step: the
+// source is read in one read transaction and the target written in one write transaction, so a
+// target is never left half written. While another connection holds a lock the step is tried
+// again until the busy timeout has run out.
+bool transferPages(sqlite3 *to, sqlite3 *from, QString *problem)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) {
+        *problem = engineMessage(to);
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    int rc;
+    while (((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) &&
+           waited.elapsed() < Db::BusyTimeoutMs)
+        sqlite3_sleep(2);
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        *problem = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    if (finished != SQLITE_OK) {
+        *problem = engineMessage(to);
+        return false;
+    }
+    return true;
 }
 
 bool onlyBlanksOrComments(const char *tail)
@@ -260,32 +290,54 @@ bool Db::copyFileTo(const QString &target, QString *error)
 {
     if (!m_db)
         return fail(QStringLiteral("database is not open"), error);
-    const bool ownTransaction = !inTransaction();
-    if (ownTransaction && !begin())
-        return fail(m_lastError, error);
-    // The copy is written beside the target and takes its place in one step, so that a target
-    // that existed (yesterday's backup) is never missing, not even when the program dies midway.
-    QFile source(m_path);
-    QSaveFile copy(target);
+    if (inTransaction())
+        return fail(QStringLiteral("a transaction is open"), error);
+    // A name of its own for each copy, so that two copies of the program backing up at once do
+    // not write into one file.
+    const QString partial =
+        target + QStringLiteral(".partial-%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                   QLatin1Char('0'));
     QString problem;
-    if (!source.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot read %1").arg(m_path);
-    } else if (!copy.open(QIODevice::WriteOnly)) {
-        problem = QStringLiteral("cannot write %1").arg(target);
-    } else {
-        for (QByteArray chunk; problem.isEmpty() && !(chunk = source.read(1 << 20)).isEmpty();)
-            if (copy.write(chunk) != chunk.size())
-                problem = QStringLiteral("cannot write %1").arg(target);
-        if (problem.isEmpty() && source.error() != QFileDevice::NoError)
-            problem = QStringLiteral("cannot read %1").arg(m_path);
-        if (problem.isEmpty() && !copy.commit())
-            problem = QStringLiteral("cannot write %1").arg(target);
+    {
+        Db copy;
+        if (!copy.create(partial, m_key, &problem))
+            return fail(QStringLiteral("cannot write %1: %2").arg(target, problem), error);
+        if (!transferPages(copy.m_db, m_db, &problem)) {
+            copy.close();
+            QFile::remove(partial);
+            return fail(problem, error);
+        }
     }
-    if (!problem.isEmpty())
-        copy.cancelWriting();
-    if (ownTransaction)
-        rollback();
-    return problem.isEmpty() ? true : fail(problem, error);
+    {
+        Db check;
+        if (!check.open(partial, m_key, &problem))
+            problem = QStringLiteral("the copy does not open: ") + problem;
+        else if (const QString found = check.integrityCheck(); found != QLatin1String("ok"))
+            problem = QStringLiteral("the copy fails the integrity check: ") + found;
+    }
+    // rename() replaces an existing target in one step.
+    if (problem.isEmpty() && std::rename(QFile::encodeName(partial).constData(),
+                                         QFile::encodeName(target).constData()) != 0)
+        problem = QStringLiteral("cannot write %1").arg(target);
+    if (!problem.isEmpty()) {
+        QFile::remove(partial);
+        return fail(problem, error);
+    }
+    return true;
+}
+
+bool Db::restoreFrom(const QString &source, QString *error)
+{
+    if (!m_db)
+        return fail(QStringLiteral("database is not open"), error);
+    if (inTransaction())
+        return fail(QStringLiteral("a transaction is open"), error);
+    Db from;
+    QString problem;
+    if (!from.open(source, m_key, &problem) || !transferPages(m_db, from.m_db, &problem))
+        return fail(problem, error);
+    m_lastError.clear();
+    return true;
 }
 
 bool Db::compact(QString *error)

@@ -67,9 +67,17 @@ public:
     bool rollback();
     bool inTransaction() const;
 
-    // A byte copy of the file taken while this connection holds the write lock, so no copy of
-    // the program is writing meanwhile; written to a temporary name and renamed into place.
+    // A copy of the database taken through the engine's online backup (one consistent state,
+    // whatever other copies of the program write meanwhile) into a new file keyed the same. The
+    // copy is written under a temporary name beside the target, opened with the key and checked
+    // for integrity, and only then renamed into place, so the target is either the old file or
+    // a whole, checked copy.
     bool copyFileTo(const QString &target, QString *error = nullptr);
+    // Replaces the contents of this database with those of `source` (a database keyed with this
+    // connection's key) through the online backup, in one write transaction: other connections
+    // see an ordinary change, and an interrupted restore leaves the old contents. The caller
+    // checks the file first. Fails while another connection holds a lock past the busy timeout.
+    bool restoreFrom(const QString &source, QString *error = nullptr);
     // VACUUM in place (the key is kept). Fails while another connection holds a lock.
     bool compact(QString *error = nullptr);
     // "ok" or the engine's findings.

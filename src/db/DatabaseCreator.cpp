@@ -8,6 +8,7 @@
 #include "SeededLayouts.h"
 #include "StatisticLayouts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -183,6 +184,44 @@ bool seedContentWidths(Db &db, QString *error)
     return true;
 }
 
+const QString SeededBackupFolder = QStringLiteral("backup");
+
+// Earlier versions seeded the absolute folder "backup" beside the database file on the machine
+// that made it, so a moved installation asked to create a folder of another machine. That value,
+// and only that one, becomes the relative "backup": the same folder while the file stays, the
+// folder beside it once it moves. A folder of that form that exists elsewhere was chosen by the
+// office and stays.
+bool isOldSeededBackupFolder(const QString &value, const QString &databasePath)
+{
+    const QString folder = QDir::cleanPath(value.trimmed());
+    if (!QDir::isAbsolutePath(folder) || QFileInfo(folder).fileName() != SeededBackupFolder)
+        return false;
+    const QFileInfo database(databasePath);
+    if (folder == QDir::cleanPath(database.absoluteDir().filePath(SeededBackupFolder)))
+        return true;
+    return QFileInfo(QFileInfo(folder).absolutePath()).fileName() ==
+               database.absoluteDir().dirName() &&
+           !QFileInfo::exists(folder);
+}
+
+bool relativeSeededBackupFolder(Db &db, QString *error)
+{
+    const QueryResult rows = db.query(QStringLiteral("SELECT F_ID, F_BakPath FROM SysInfo"));
+    if (!rows)
+        return failWith(rows.error, error);
+    for (int row = 0; row < rows.rows.rowCount(); ++row) {
+        if (!isOldSeededBackupFolder(rows.rows.text(row, 1), db.path()))
+            continue;
+        const DbResult r =
+            db.exec(QStringLiteral("UPDATE SysInfo SET F_BakPath = :bak WHERE F_ID = :id"),
+                    {{QStringLiteral("bak"), SeededBackupFolder},
+                     {QStringLiteral("id"), rows.rows.integer(row, 0)}});
+        if (!r)
+            return failWith(r.error, error);
+    }
+    return true;
+}
+
 // A layout the office never changed (its rows are exactly those first seeded) takes the rows
 // seeded now; any change of the office's (a width, a column hidden, moved or saved otherwise)
 // keeps the whole layout as it is.
@@ -322,8 +361,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
         return failWith(companies.error, error);
     qint64 addedCompanies = 0;
     if (companies.rows.integer(0, 0) == 0) {
-        const QString backupFolder =
-            QFileInfo(db.path()).absolutePath() + QStringLiteral("/backup");
+        // Relative, so taken beside the database file wherever the installation moves.
+        const QString backupFolder = SeededBackupFolder;
         const DbResult r =
             db.exec(QStringLiteral("INSERT INTO SysInfo (F_Code, F_Name, F_Manager, F_Phone, "
                                    "F_HandPhone, F_Homepage, F_Email, F_Enroler, F_Mem, F_BakPath) "
@@ -335,6 +374,8 @@ bool DatabaseCreator::addMissingRows(Db &db, SeedReport &report, QString *error)
         addedCompanies = r.changes;
     }
     report.append({QStringLiteral("SysInfo"), addedCompanies});
+    if (!relativeSeededBackupFolder(db, error))
+        return false;
 
     // The administrator is recognised by the trimmed name in any case (NOCASE column).
     const QueryResult admins =

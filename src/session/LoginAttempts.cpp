@@ -22,9 +22,16 @@ LoginAttempts::Outcome LoginAttempts::check(const QString &typedName, const QStr
     if (found.rows.rowCount() == 0 || found.rows.integer(0, 0) <= 0)
         return Outcome::UnknownOperator;
 
-    const std::optional<QString> stored = tryGetPass(found.rows.text(0, 1));
-    if (stored && *stored == password)
+    const QString stored = found.rows.text(0, 1);
+    if (CheckPass(stored, password)) {
+        // An older stored form becomes a hash now that the password is known; should that
+        // fail, the login stands and the next one tries again.
+        if (PassNeedsRestore(stored))
+            dm().db().exec(QStringLiteral("update OperList set F_PassWord = :pass where F_ID = :id"),
+                           {{QStringLiteral("pass"), SavePass(password)},
+                            {QStringLiteral("id"), found.rows.integer(0, 0)}});
         return Outcome::Accepted;
+    }
 
     if (++m_count < MaxAttempts)
         return Outcome::WrongPassword;

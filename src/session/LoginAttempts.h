@@ -25,8 +25,9 @@ public:
     LoginMode mode() const { return m_mode; }
     int count() const { return m_count; }
 
-    // The password is compared exactly (untrimmed, case-sensitive). A stored password that does
-    // not decode fits no typed text, not even the empty one.
+    // The password is compared exactly (untrimmed, case-sensitive). A stored password in no
+    // known form fits no typed text, not even the empty one. An accepted password kept in an
+    // older form is stored anew as a hash.
     Outcome check(const QString &typedName, const QString &password);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "app/DataModule.h"
 #include "app/Globals.h"
+#include "app/Messages.h"
 #include "app/NumberFormat.h"
 #include "app/Platform.h"
 #include "app/Settings.h"
@@ -57,10 +58,17 @@ void Session::StartSession(const QString &typedName, SessionView *view)
     Globals::CurrentOperator = typedName.trimmed();
     Settings::program().setText(Setting::LastOperator, Globals::CurrentOperator);
 
-    Globals::OperatorOffices =
-        dm().QueryString(QStringLiteral("select F_carS from OperList where F_name = :name"),
-                         {{QStringLiteral("name"), Globals::CurrentOperator}});
-    OfficeFilters::fromStoredList(Globals::OperatorOffices).install();
+    const QueryResult units =
+        dm().db().query(QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
+                        {{QStringLiteral("name"), Globals::CurrentOperator}});
+    if (!units.ok)
+        ShowMess(DataModule::OperationFailed, MessageKind::Error);
+    const bool found = units.ok && units.rows.rowCount() > 0;
+    // A failed read restricts to no unit rather than lifting the restriction.
+    const int clFlag = found ? int(units.rows.integer(0, 0)) : units.ok ? 0 : 1;
+    const QString stored = found ? units.rows.text(0, 1) : QString();
+    Globals::OperatorOffices = OfficeFilters::effectiveList(clFlag, stored);
+    OfficeFilters::forOperator(clFlag, stored).install();
 
     dm().WriteLog(LoggedIn);
 

@@ -6,14 +6,15 @@
 class PasswordsTest : public QObject {
     Q_OBJECT
 private slots:
-    void roundTrip_data();
-    void roundTrip();
-    void damagedStoredTextDecodesToNothing_data();
-    void damagedStoredTextDecodesToNothing();
-    void emptyStoredTextIsTheEmptyPassword();
+    void storedHashFitsOnlyItsPassword_data();
+    void storedHashFitsOnlyItsPassword();
+    void olderStoredFormsStillFitAndAskToBeRestored_data();
+    void olderStoredFormsStillFitAndAskToBeRestored();
+    void damagedStoredTextFitsNothing_data();
+    void damagedStoredTextFitsNothing();
 };
 
-void PasswordsTest::roundTrip_data()
+void PasswordsTest::storedHashFitsOnlyItsPassword_data()
 {
     QTest::addColumn<QString>("password");
     QTest::newRow("empty") << "";
@@ -25,48 +26,72 @@ void PasswordsTest::roundTrip_data()
     QTest::newRow("long") << QString(300, u'x') + QStringLiteral("尾");
 }
 
-void PasswordsTest::roundTrip()
+void PasswordsTest::storedHashFitsOnlyItsPassword()
 {
     QFETCH(QString, password);
     const QString stored = SavePass(password);
-    QCOMPARE(GetPass(stored), password);
-    QCOMPARE(tryGetPass(stored), std::optional<QString>(password));
-    // Stored as ASCII, without the password in sight, and salted anew each time.
-    for (const QChar c : stored)
-        QVERIFY(c.unicode() < 0x80);
+    QVERIFY(CheckPass(stored, password));
+    QVERIFY(!PassNeedsRestore(stored));
+    // A one-way Argon2id hash, salted anew each time, without the password in sight, and short
+    // enough for the column.
+    QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
+    QVERIFY(stored.size() <= 255);
     if (!password.trimmed().isEmpty())
         QVERIFY(!stored.contains(password.trimmed()));
-    const QString again = SavePass(password);
-    QVERIFY(again != stored);
-    QCOMPARE(GetPass(again), password);
+    QVERIFY(SavePass(password) != stored);
+    // Near misses do not fit: case, blanks, one character more or less.
+    QVERIFY(!CheckPass(stored, password + u'x'));
+    QVERIFY(!CheckPass(stored, password.trimmed() == password ? password + u' ' : password.trimmed()));
+    if (!password.isEmpty()) {
+        QVERIFY(!CheckPass(stored, password.chopped(1)));
+        QVERIFY(!CheckPass(stored, QString()));
+    }
+    if (password.toUpper() != password)
+        QVERIFY(!CheckPass(stored, password.toUpper()));
 }
 
-void PasswordsTest::damagedStoredTextDecodesToNothing_data()
+void PasswordsTest::olderStoredFormsStillFitAndAskToBeRestored_data()
 {
     QTest::addColumn<QString>("stored");
-    const QString good = SavePass(QStringLiteral("管理员口令"));
-    QString flipped = good;
+    QTest::addColumn<QString>("password");
+    QTest::newRow("empty text: the empty password") << "" << "";
+    // Made by the reversible encoding of earlier versions.
+    QTest::newRow("encoded empty") << "p1:wMwMJbPrXxnf2++l" << "";
+    QTest::newRow("encoded chinese") << "p1:ZTOYrdfMDRr3EGpRk91ARhJY26Ou" << "旧口令";
+    QTest::newRow("encoded ascii") << "p1:DozjRz1kCJ1imsTOkWgp" << "abc";
+}
+
+void PasswordsTest::olderStoredFormsStillFitAndAskToBeRestored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, password);
+    QVERIFY(CheckPass(stored, password));
+    QVERIFY(!CheckPass(stored, password + u'1'));
+    QVERIFY(PassNeedsRestore(stored));
+}
+
+void PasswordsTest::damagedStoredTextFitsNothing_data()
+{
+    QTest::addColumn<QString>("stored");
+    const QString hash = SavePass(QStringLiteral("管理员口令"));
+    QString flipped = hash;
     flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == u'A' ? u'B' : u'A';
     QTest::newRow("plain text") << "secret";
     QTest::newRow("prefix only") << "p1:";
     QTest::newRow("not base64") << "p1:!!!!####";
     QTest::newRow("too short") << "p1:AAAA";
-    QTest::newRow("cut") << good.left(good.size() - 4);
-    QTest::newRow("one character changed") << flipped;
+    QTest::newRow("encoded, cut") << "p1:ZTOYrdfMDRr3EGpRk91A";
     QTest::newRow("non-ascii") << "p1:密码";
+    QTest::newRow("hash, cut") << hash.left(hash.size() - 4);
+    QTest::newRow("hash, one character changed") << flipped;
+    QTest::newRow("hash prefix only") << "$argon2id$";
 }
 
-void PasswordsTest::damagedStoredTextDecodesToNothing()
+void PasswordsTest::damagedStoredTextFitsNothing()
 {
     QFETCH(QString, stored);
-    QVERIFY(!tryGetPass(stored).has_value());
-    QCOMPARE(GetPass(stored), QString());
-}
-
-void PasswordsTest::emptyStoredTextIsTheEmptyPassword()
-{
-    QCOMPARE(tryGetPass(QString()), std::optional<QString>(QString()));
-    QCOMPARE(GetPass(QString()), QString());
+    for (const QString &typed : {QString(), QStringLiteral("管理员口令"), QStringLiteral("secret")})
+        QVERIFY(!CheckPass(stored, typed));
 }
 
 ORV_TEST(PasswordsTest)

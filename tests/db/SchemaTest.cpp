@@ -268,15 +268,15 @@ private slots:
         const QueryResult admin = db.query(
             QStringLiteral("SELECT F_PassWord, F_flag FROM OperList WHERE F_Name = 'ADMIN'"));
         QCOMPARE(admin.rows.rowCount(), 1);
-        QCOMPARE(tryGetPass(admin.rows.text(0, 0)), std::optional<QString>(QString()));
+        QVERIFY(CheckPass(admin.rows.text(0, 0), QString()));
+        QVERIFY(!PassNeedsRestore(admin.rows.text(0, 0)));
         QCOMPARE(admin.rows.integer(0, 1), 0);
 
         const QueryResult company =
             db.query(QStringLiteral("SELECT F_Code, F_BakPath FROM SysInfo"));
         QCOMPARE(company.rows.rowCount(), 1);
         QVERIFY(!company.rows.text(0, 0).isEmpty());
-        QCOMPARE(company.rows.text(0, 1),
-                 QFileInfo(path).absolutePath() + QStringLiteral("/backup"));
+        QCOMPARE(company.rows.text(0, 1), QStringLiteral("backup"));
 
         for (const char *type : CodeTypes)
             QVERIFY2(count(db, QStringLiteral("SELECT count(DISTINCT F_name) FROM t_code WHERE "
@@ -564,6 +564,44 @@ private slots:
         QVERIFY(creator.upgrade(db, &error, &report));
         for (const auto &[table, added] : report)
             QVERIFY2(added == 0, qPrintable(table));
+    }
+
+    // Only the absolute folder an earlier version seeded becomes the relative "backup".
+    void upgradeMakesTheOldSeededBackupFolderRelative_data()
+    {
+        QTest::addColumn<QString>("stored"); // "<db>" stands for the database's folder
+        QTest::addColumn<QString>("after");
+        QTest::newRow("seeded here") << "<db>/backup" << "backup";
+        QTest::newRow("seeded on another machine") << "/no/such/build/data/backup" << "backup";
+        QTest::newRow("chosen folder of another name") << "/no/such/build/data/bak"
+                                                       << "/no/such/build/data/bak";
+        QTest::newRow("chosen folder under another parent") << "/no/such/place/backup"
+                                                            << "/no/such/place/backup";
+        QTest::newRow("an existing folder of that form") << "<tmp>/data/backup" << "<tmp>/data/backup";
+        QTest::newRow("relative") << "archive" << "archive";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void upgradeMakesTheOldSeededBackupFolderRelative()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere/data/backup"))));
+        const QString path = makeDatabase(dir, QStringLiteral("data/t.mdb"));
+        const auto place = [&](QString text) {
+            return text.replace(QStringLiteral("<db>"), dir.filePath(QStringLiteral("data")))
+                .replace(QStringLiteral("<tmp>"), dir.filePath(QStringLiteral("elsewhere")));
+        };
+        Db db;
+        QVERIFY(db.open(path));
+        QVERIFY(db.exec(QStringLiteral("UPDATE SysInfo SET F_BakPath = :p"),
+                        {{QStringLiteral("p"), place(stored)}}));
+        QString error;
+        QVERIFY2(DatabaseCreator(SavePass(QString())).upgrade(db, &error), qPrintable(error));
+        QCOMPARE(column(db, QStringLiteral("SELECT F_BakPath FROM SysInfo")),
+                 QStringList{place(after)});
     }
 
     void upgradeOfAFailingDatabaseChangesNothing()
