@@ -295,8 +295,8 @@ bool Db::copyFileTo(const QString &target, QString *error)
     // A name of its own for each copy, so that two copies of the program backing up at once do
     // not write into one file.
     const QString partial =
-        target + QStringLiteral(".partial-%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                   QLatin1Char('0'));
+        target + QStringLiteral(".partial-%1")
+                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     QString problem;
     {
         Db copy;

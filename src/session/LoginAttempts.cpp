@@ -27,9 +27,10 @@ LoginAttempts::Outcome LoginAttempts::check(const QString &typedName, const QStr
         // An older stored form becomes a hash now that the password is known; should that
         // fail, the login stands and the next one tries again.
         if (PassNeedsRestore(stored))
-            dm().db().exec(QStringLiteral("update OperList set F_PassWord = :pass where F_ID = :id"),
-                           {{QStringLiteral("pass"), SavePass(password)},
-                            {QStringLiteral("id"), found.rows.integer(0, 0)}});
+            dm().db().exec(
+                QStringLiteral("update OperList set F_PassWord = :pass where F_ID = :id"),
+                {{QStringLiteral("pass"), SavePass(password)},
+                 {QStringLiteral("id"), found.rows.integer(0, 0)}});
         return Outcome::Accepted;
     }
 

@@ -35,9 +35,9 @@ std::optional<QString> storedName(Db &db, qint64 id)
 // The key of another operator of that name in any case, 0 when there is none, -1 on failure.
 qint64 otherOperatorNamed(Db &db, const QString &name, qint64 id)
 {
-    const QueryResult r = db.query(
-        QStringLiteral("select F_ID, F_Name from OperList where F_ID <> :id"),
-        {{QStringLiteral("id"), id}});
+    const QueryResult r =
+        db.query(QStringLiteral("select F_ID, F_Name from OperList where F_ID <> :id"),
+                 {{QStringLiteral("id"), id}});
     if (!r.ok)
         return -1;
     // Compared here rather than by the column's collation, which folds only ASCII letters.
@@ -52,8 +52,7 @@ OperatorOutcome check(const OperatorForm &form, const QString &name)
     if (name.isEmpty())
         return refused(OperatorAccounts::NameEmpty, Kind::Information, Field::Name);
     if (form.confirmation != form.password)
-        return refused(OperatorAccounts::ConfirmationWrong, Kind::Information,
-                       Field::Confirmation);
+        return refused(OperatorAccounts::ConfirmationWrong, Kind::Information, Field::Confirmation);
     if (form.unitScope == 1 && form.units.trimmed().isEmpty())
         return refused(OperatorAccounts::UnitsMissing, Kind::Information, Field::Units);
     return {true, {}, Kind::Information, Field::None, form.id};
@@ -71,8 +70,9 @@ bool writePermissions(Db &db, const QString &name, const QStringList &ticked)
     for (const QString &permission : offered) {
         if (!ticked.contains(permission))
             continue;
-        if (!db.exec(QStringLiteral("insert into OperLimit(F_OperName,F_lmtName) values(:name,:lmt)"),
-                     {{QStringLiteral("name"), name}, {QStringLiteral("lmt"), permission}}))
+        if (!db.exec(
+                QStringLiteral("insert into OperLimit(F_OperName,F_lmtName) values(:name,:lmt)"),
+                {{QStringLiteral("name"), name}, {QStringLiteral("lmt"), permission}}))
             return false;
     }
     return true;
@@ -173,12 +173,12 @@ OperatorOutcome OperatorAccounts::save(Db &db, const OperatorForm &form)
         outcome.id = written.lastInsertId;
     } else {
         params.insert(QStringLiteral("iID"), form.id);
-        written = db.exec(QStringLiteral("update OperList set F_Name = :fName,") +
-                              (newPassword ? QStringLiteral("F_PassWord = :fPassword,")
-                                           : QString()) +
-                              QStringLiteral("F_Mem = :mem,F_clFlag = :clFlag,F_carS = :carS "
-                                             "where F_ID = :iID"),
-                          params);
+        written =
+            db.exec(QStringLiteral("update OperList set F_Name = :fName,") +
+                        (newPassword ? QStringLiteral("F_PassWord = :fPassword,") : QString()) +
+                        QStringLiteral("F_Mem = :mem,F_clFlag = :clFlag,F_carS = :carS "
+                                       "where F_ID = :iID"),
+                    params);
         if (written.changes != 1)
             return saveFailed();
     }

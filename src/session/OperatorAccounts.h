@@ -9,13 +9,13 @@ class Db;
 
 // An operator as the operator editor shows and saves it.
 struct OperatorForm {
-    qint64 id = 0;        // OperList.F_ID; 0 for a new operator
-    QString name;         // as typed; saved trimmed
-    QString password;     // as typed, untrimmed. Changing an operator with both password fields
-    QString confirmation; // left empty keeps the stored password.
-    QString description;  // F_Mem
-    int unitScope = 0;    // F_clFlag: 0 全部显示所有公司, 1 只看自己所属公司
-    QString units;        // F_carS, kept (trimmed) whatever the scope
+    qint64 id = 0;           // OperList.F_ID; 0 for a new operator
+    QString name;            // as typed; saved trimmed
+    QString password;        // as typed, untrimmed. Changing an operator with both password fields
+    QString confirmation;    // left empty keeps the stored password.
+    QString description;     // F_Mem
+    int unitScope = 0;       // F_clFlag: 0 全部显示所有公司, 1 只看自己所属公司
+    QString units;           // F_carS, kept (trimmed) whatever the scope
     QStringList permissions; // Limits.F_name of the ticked permissions
 };
 
@@ -37,8 +37,7 @@ inline const QString NameEmpty = QStringLiteral("操作员名称不能为空！"
 inline const QString ConfirmationWrong = QStringLiteral("验正码不正确，请重新确认输入！");
 inline const QString UnitsMissing = QStringLiteral("所属公司名称不能为空！");
 inline const QString DuplicateName = QStringLiteral("操作员名称重复，请重新输入！");
-inline const QString BuiltInNotEditable =
-    QStringLiteral("此用户为系统默认用户，不能修改和编辑！");
+inline const QString BuiltInNotEditable = QStringLiteral("此用户为系统默认用户，不能修改和编辑！");
 inline const QString BuiltInNotDeletable = QStringLiteral("此用户为系统默认用户，不能删除！");
 inline const QString SaveFailed = QStringLiteral("保存失败，请检测数据库连接！");
 inline const QString OldPasswordWrong = QStringLiteral("旧口令输入错误，不能更改！");

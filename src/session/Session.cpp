@@ -58,9 +58,9 @@ void Session::StartSession(const QString &typedName, SessionView *view)
     Globals::CurrentOperator = typedName.trimmed();
     Settings::program().setText(Setting::LastOperator, Globals::CurrentOperator);
 
-    const QueryResult units =
-        dm().db().query(QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
-                        {{QStringLiteral("name"), Globals::CurrentOperator}});
+    const QueryResult units = dm().db().query(
+        QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
+        {{QStringLiteral("name"), Globals::CurrentOperator}});
     if (!units.ok)
         ShowMess(DataModule::OperationFailed, MessageKind::Error);
     const bool found = units.ok && units.rows.rowCount() > 0;

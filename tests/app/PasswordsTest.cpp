@@ -41,7 +41,8 @@ void PasswordsTest::storedHashFitsOnlyItsPassword()
     QVERIFY(SavePass(password) != stored);
     // Near misses do not fit: case, blanks, one character more or less.
     QVERIFY(!CheckPass(stored, password + u'x'));
-    QVERIFY(!CheckPass(stored, password.trimmed() == password ? password + u' ' : password.trimmed()));
+    QVERIFY(
+        !CheckPass(stored, password.trimmed() == password ? password + u' ' : password.trimmed()));
     if (!password.isEmpty()) {
         QVERIFY(!CheckPass(stored, password.chopped(1)));
         QVERIFY(!CheckPass(stored, QString()));
@@ -54,11 +55,15 @@ void PasswordsTest::olderStoredFormsStillFitAndAskToBeRestored_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("password");
-    QTest::newRow("empty text: the empty password") << "" << "";
+    QTest::newRow("empty text: the empty password") << ""
+                                                    << "";
     // Made by the reversible encoding of earlier versions.
-    QTest::newRow("encoded empty") << "p1:wMwMJbPrXxnf2++l" << "";
-    QTest::newRow("encoded chinese") << "p1:ZTOYrdfMDRr3EGpRk91ARhJY26Ou" << "旧口令";
-    QTest::newRow("encoded ascii") << "p1:DozjRz1kCJ1imsTOkWgp" << "abc";
+    QTest::newRow("encoded empty") << "p1:wMwMJbPrXxnf2++l"
+                                   << "";
+    QTest::newRow("encoded chinese") << "p1:ZTOYrdfMDRr3EGpRk91ARhJY26Ou"
+                                     << "旧口令";
+    QTest::newRow("encoded ascii") << "p1:DozjRz1kCJ1imsTOkWgp"
+                                   << "abc";
 }
 
 void PasswordsTest::olderStoredFormsStillFitAndAskToBeRestored()

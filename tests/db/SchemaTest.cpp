@@ -571,15 +571,20 @@ private slots:
     {
         QTest::addColumn<QString>("stored"); // "<db>" stands for the database's folder
         QTest::addColumn<QString>("after");
-        QTest::newRow("seeded here") << "<db>/backup" << "backup";
-        QTest::newRow("seeded on another machine") << "/no/such/build/data/backup" << "backup";
+        QTest::newRow("seeded here") << "<db>/backup"
+                                     << "backup";
+        QTest::newRow("seeded on another machine") << "/no/such/build/data/backup"
+                                                   << "backup";
         QTest::newRow("chosen folder of another name") << "/no/such/build/data/bak"
                                                        << "/no/such/build/data/bak";
         QTest::newRow("chosen folder under another parent") << "/no/such/place/backup"
                                                             << "/no/such/place/backup";
-        QTest::newRow("an existing folder of that form") << "<tmp>/data/backup" << "<tmp>/data/backup";
-        QTest::newRow("relative") << "archive" << "archive";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("an existing folder of that form") << "<tmp>/data/backup"
+                                                         << "<tmp>/data/backup";
+        QTest::newRow("relative") << "archive"
+                                  << "archive";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void upgradeMakesTheOldSeededBackupFolderRelative()
