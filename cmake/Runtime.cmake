@@ -17,3 +17,18 @@ add_custom_target(orv_runtime ALL
           -P ${CMAKE_SOURCE_DIR}/cmake/SeedDatabase.cmake
   DEPENDS orvcars-admin
   VERBATIM)
+
+# The sample workbooks beside the executable, and the workbooks the tests import, written by a
+# script of the tree.
+set(ORV_WORKBOOK_FIXTURES ${CMAKE_BINARY_DIR}/workbooks)
+set(workbook_script ${CMAKE_SOURCE_DIR}/scripts/make-workbooks)
+add_custom_command(OUTPUT ${ORV_OUT}/sample1.xls ${ORV_OUT}/sample2.xls
+  COMMAND ${workbook_script} samples ${ORV_OUT}
+  DEPENDS ${workbook_script}
+  VERBATIM)
+add_custom_command(OUTPUT ${ORV_WORKBOOK_FIXTURES}/employees.xls
+  COMMAND ${workbook_script} fixtures ${ORV_WORKBOOK_FIXTURES}
+  DEPENDS ${workbook_script}
+  VERBATIM)
+add_custom_target(orv_workbooks ALL
+  DEPENDS ${ORV_OUT}/sample1.xls ${ORV_OUT}/sample2.xls ${ORV_WORKBOOK_FIXTURES}/employees.xls)

@@ -13,8 +13,17 @@
 //   report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd] [--operator NAME]
 //          [--format tsv|csv|json|xlsx] [--out FILE] [--grouping NAME] [--FILTER TEXT ...]
 //                             a statistic as its window computes it (ReportCommand.h)
+//   backup PATH FOLDER        the day's backup (dpYYYYMMDD.back) in FOLDER, checked
+//   restore PATH BACKUPFILE --yes
+//                             brings a checked backup's contents in, keeping the database as
+//                             it was in its backup folder
+//   import employees|vehicles PATH WORKBOOK [--dry-run]
+//                             imports the first worksheet through the stored field map; rows
+//                             that cannot be imported are printed and nothing is written
 //
-// Errors go to stderr with the engine's message, and the exit status is not zero.
+// Errors go to stderr with the engine's message, and the exit status is not zero: 1 when the
+// work failed or rows were refused, 2 for arguments the tool does not understand.
+#include "DataCommands.h"
 #include "ReportCommand.h"
 #include "app/Passwords.h"
 #include "db/DatabaseCreator.h"
@@ -58,7 +67,10 @@ int usage()
                "       orvcars-admin check PATH\n"
                "       orvcars-admin report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd]\n"
                "                     [--operator NAME] [--format tsv|csv|json|xlsx] [--out FILE]\n"
-               "                     [--grouping NAME] [--FILTER TEXT ...]\n",
+               "                     [--grouping NAME] [--FILTER TEXT ...]\n"
+               "       orvcars-admin backup PATH FOLDER\n"
+               "       orvcars-admin restore PATH BACKUPFILE --yes\n"
+               "       orvcars-admin import employees|vehicles PATH WORKBOOK [--dry-run]\n",
                stderr);
     return Usage;
 }
@@ -265,5 +277,11 @@ int main(int argc, char *argv[])
         return compact(path);
     if (command == QLatin1String("check") && args.size() == 2)
         return check(path);
+    if (command == QLatin1String("backup"))
+        return DataCommands::backup(args.mid(1));
+    if (command == QLatin1String("restore"))
+        return DataCommands::restore(args.mid(1));
+    if (command == QLatin1String("import"))
+        return DataCommands::import(args.mid(1));
     return usage();
 }
