@@ -1,0 +1,166 @@
+// orvcars-admin backup, restore and import as a script runs them: exit status 0 done, 1 refused
+// rows or a failure, 2 bad arguments, and what each prints.
+#include "WorkbookFixtures.h"
+#include "admin/DatabaseRestore.h"
+#include "admin/WorkbookReader.h"
+#include "db/Database.h"
+#include "support/TestEnvironment.h"
+#include "support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString program(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+Run admin(const QStringList &args)
+{
+    QProcess process;
+    process.start(program(QStringLiteral("orvcars-admin")), args);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+qint64 employees(const QString &database)
+{
+    Db db;
+    return db.open(database)
+               ? db.query(QStringLiteral("select count(*) from T_employee")).rows.integer(0, 0)
+               : -1;
+}
+
+} // namespace
+
+class AdminCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void backupImportRestore();
+    void refusalsAndBadArguments_data();
+    void refusalsAndBadArguments();
+};
+
+void AdminCommandsTest::backupImportRestore()
+{
+    TestEnvironment env;
+    QVERIFY(env.createDatabase());
+    const QString db = env.databasePath();
+    const QString sample = program(QStringLiteral("sample1.xls"));
+
+    const Run backup = admin({"backup", db, env.path("备份")});
+    QCOMPARE(backup.exitCode, 0);
+    const QString backupFile = backup.out.trimmed();
+    QVERIFY2(backupFile.startsWith(env.path("备份/dp")), qPrintable(backup.out + backup.err));
+    Db copy;
+    QVERIFY(copy.open(backupFile));
+    QCOMPARE(copy.integrityCheck(), QStringLiteral("ok"));
+
+    const Run dry = admin({"import", "employees", db, sample, "--dry-run"});
+    QCOMPARE(dry.exitCode, 0);
+    QVERIFY(dry.out.startsWith(QStringLiteral("rows\t2\t")));
+    QCOMPARE(employees(db), 0);
+
+    const Run imported = admin({"import", "employees", db, sample});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(imported.out, QStringLiteral("rows\t2\n"));
+    QCOMPARE(employees(db), 2);
+
+    // The same rows again: each is refused with its reason, and nothing is written.
+    const Run again = admin({"import", "employees", db, sample});
+    QCOMPARE(again.exitCode, 1);
+    QCOMPARE(again.out,
+             QStringLiteral("第 2 行：工号“E001”已经存在\n第 3 行：工号“E002”已经存在\n"));
+    QCOMPARE(again.err.trimmed(), QStringLiteral("有 2 行数据不能导入，请先更正或删除这些行。"));
+    QCOMPARE(employees(db), 2);
+
+    const Run unconfirmed = admin({"restore", db, backupFile});
+    QCOMPARE(unconfirmed.exitCode, 2);
+    QCOMPARE(employees(db), 2);
+
+    const Run restored = admin({"restore", db, backupFile, "--yes"});
+    QCOMPARE(restored.exitCode, 0);
+    QCOMPARE(employees(db), 0);
+    const QString kept = restored.out.section(u'\n', 0, 0).section(u'\t', 1);
+    QVERIFY2(kept.startsWith(env.path("data/backup/dp")), qPrintable(restored.out));
+    QCOMPARE(employees(kept), 2);
+}
+
+void AdminCommandsTest::refusalsAndBadArguments_data()
+{
+    QTest::addColumn<QStringList>("args"); // DB stands for a seeded database, W/ for a workbook
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // part of stderr
+    QTest::newRow("backup without a folder") << QStringList{"backup", "DB"} << 2 << "usage";
+    QTest::newRow("backup of no database")
+        << QStringList{"backup", "nowhere.mdb", "F"} << 1 << "file not found";
+    QTest::newRow("restore without a file")
+        << QStringList{"restore", "DB", "--yes"} << 2 << "usage";
+    QTest::newRow("restore of a workbook")
+        << QStringList{"restore", "DB", "W/employees.xls", "--yes"} << 1
+        << DatabaseRestore::WrongKey;
+    QTest::newRow("restore of the database itself")
+        << QStringList{"restore", "DB", "DB", "--yes"} << 1 << DatabaseRestore::SameFile;
+    QTest::newRow("import of an unknown kind")
+        << QStringList{"import", "drivers", "DB", "W/employees.xls"} << 2 << "usage";
+    QTest::newRow("import by table name")
+        << QStringList{"import", "t_cars", "DB", "W/vehicles.xls"} << 2 << "usage";
+    QTest::newRow("import without a workbook")
+        << QStringList{"import", "vehicles", "DB"} << 2 << "usage";
+    QTest::newRow("import of a protected workbook")
+        << QStringList{"import", "employees", "DB", "W/protected.xls"} << 1
+        << WorkbookReader::PasswordProtected;
+    QTest::newRow("import of too many rows")
+        << QStringList{"import", "employees", "DB", "W/large.xlsx", "--dry-run"} << 1
+        << WorkbookReader::TooManyRows.arg(QStringLiteral("大表")).arg(WorkbookReader::MaxRows);
+    QTest::newRow("import with refused rows, dry run")
+        << QStringList{"import", "vehicles", "DB", "W/vehicles.xlsx", "--dry-run"} << 1
+        << "有 2 行数据不能导入";
+    QTest::newRow("import whose columns the map does not find")
+        << QStringList{"import", "vehicles", "DB", "W/employees.xls"} << 1
+        << "工作表中没有“车牌”列";
+}
+
+void AdminCommandsTest::refusalsAndBadArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    TestEnvironment env;
+    QVERIFY(env.createDatabase());
+    for (QString &arg : args) {
+        if (arg == QLatin1String("DB"))
+            arg = env.databasePath();
+        else if (arg.startsWith(QLatin1String("W/")))
+            arg = orvtest::workbook(arg.mid(2));
+        else if (arg == QLatin1String("F"))
+            arg = env.path(QStringLiteral("folder"));
+    }
+    const QByteArray before = [&] {
+        QFile f(env.databasePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const Run run = admin(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QFile after(env.databasePath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == before);
+}
+
+ORV_TEST(AdminCommandsTest)
+#include "AdminCommandsTest.moc"
