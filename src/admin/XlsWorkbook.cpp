@@ -1,9 +1,22 @@
 // .xls workbooks (BIFF in a compound file) through libfreexl.
+//
+// libfreexl 1.0.6 frees memory twice and reads past its buffers on some damaged files, and what
+// it does then cannot be contained in this process. So the workbook is read in a child process
+// of its own, which hands the cells back through a pipe: a file that makes the library crash or
+// hang costs the child, and the operator gets "damaged" instead of losing the program.
+#include "CompoundFileCheck.h"
 #include "SpreadsheetValues.h"
 #include "WorkbookReader.h"
 
+#include <QDataStream>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <cerrno>
+#include <csignal>
 #include <freexl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,11 +84,14 @@ bool readSheet(const void *handle, WorkbookSheet &sheet, qsizetype &cells)
     return true;
 }
 
-} // namespace
-
-Workbook readXlsWorkbook(const QString &path)
+Workbook readHere(const QString &path)
 {
     Workbook book;
+    QFile bytes(path);
+    if (!bytes.open(QIODevice::ReadOnly) || !compoundFileDirectoryIsSound(bytes.readAll())) {
+        book.error = WorkbookReader::Damaged;
+        return book;
+    }
     FreeXl xls;
     const QByteArray file = QFile::encodeName(path);
     const int opened = freexl_open(file.constData(), &xls.handle);
@@ -119,5 +135,101 @@ Workbook readXlsWorkbook(const QString &path)
         }
         book.sheets << sheet;
     }
+    return book;
+}
+
+
+// Time enough for the largest sheet the import takes.
+constexpr int ChildSeconds = 120;
+
+QByteArray encode(const Workbook &book)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << book.error << qint32(book.sheets.size());
+    for (const WorkbookSheet &sheet : book.sheets)
+        out << sheet.name << sheet.problem << sheet.rows;
+    return bytes;
+}
+
+bool decode(const QByteArray &bytes, Workbook *book)
+{
+    QDataStream in(bytes);
+    qint32 sheets = 0;
+    in >> book->error >> sheets;
+    for (qint32 i = 0; i < sheets && in.status() == QDataStream::Ok; ++i) {
+        WorkbookSheet sheet;
+        in >> sheet.name >> sheet.problem >> sheet.rows;
+        book->sheets << sheet;
+    }
+    return in.status() == QDataStream::Ok && in.atEnd() && sheets >= 0;
+}
+
+[[noreturn]] void childReads(const QString &path, int out)
+{
+    const QByteArray bytes = encode(readHere(path));
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(out, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            _exit(1);
+        data += written;
+        left -= written;
+    }
+    _exit(0);
+}
+
+} // namespace
+
+Workbook readXlsWorkbook(const QString &path)
+{
+    Workbook damaged;
+    damaged.error = WorkbookReader::Damaged;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return damaged;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        childReads(path, pipe[1]);
+    }
+    ::close(pipe[1]);
+    if (child < 0) {
+        ::close(pipe[0]);
+        return damaged;
+    }
+    QByteArray bytes;
+    bool ended = false;
+    const QDeadlineTimer deadline(ChildSeconds * 1000);
+    while (!ended && !deadline.hasExpired()) {
+        pollfd ready{pipe[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, int(qMin<qint64>(deadline.remainingTime(), 1000)));
+        if (polled < 0 && errno != EINTR)
+            break;
+        if (polled <= 0)
+            continue;
+        char chunk[1 << 16];
+        const ssize_t read = ::read(pipe[0], chunk, sizeof chunk);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            ended = read == 0;
+        else
+            bytes.append(chunk, read);
+        if (read < 0)
+            break;
+    }
+    ::close(pipe[0]);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    Workbook book;
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !decode(bytes, &book))
+        return damaged;
     return book;
 }

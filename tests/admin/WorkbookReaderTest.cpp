@@ -125,6 +125,12 @@ void WorkbookReaderTest::badInputGetsAMessage_data()
     QTest::newRow("encrypted xlsx")
         << QByteArray("<encrypted.xlsx>") << WorkbookReader::PasswordProtected;
     QTest::newRow("missing file") << QByteArray("<no such file.xls>") << WorkbookReader::NoFile;
+    // Files on which libfreexl reads past a buffer or frees memory twice (found by fuzzing).
+    for (const QString &name : QDir(QStringLiteral(ORV_WORKBOOK_FAULTS)).entryList(QDir::Files))
+        QTest::addRow("%s", qPrintable(name))
+            << QByteArray("<") + QDir(QStringLiteral(ORV_WORKBOOK_FAULTS)).filePath(name).toUtf8() +
+                   ">"
+            << WorkbookReader::Damaged;
 }
 
 void WorkbookReaderTest::badInputGetsAMessage()
@@ -134,7 +140,8 @@ void WorkbookReaderTest::badInputGetsAMessage()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("input.xls"));
     if (bytes.startsWith('<') && bytes.endsWith('>')) {
-        path = orvtest::workbook(QString::fromUtf8(bytes.mid(1, bytes.size() - 2)));
+        path = QDir(QStringLiteral(ORV_WORKBOOK_FIXTURES))
+                   .absoluteFilePath(QString::fromUtf8(bytes.mid(1, bytes.size() - 2)));
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -157,8 +157,10 @@ bool startCopy(QProcess &copy, harness::SaveReports &reports, const QString &hel
 {
     copy.start(orvtest::helperProgram(), orvtest::helperArguments(helper, args));
     const QDeadlineTimer started(30000);
-    while (!reports.ready && !started.hasExpired() && copy.waitForReadyRead(1000))
+    while (!reports.ready && !started.hasExpired() && copy.state() != QProcess::NotRunning) {
+        copy.waitForReadyRead(100);
         reports.read(copy.readAllStandardOutput());
+    }
     return reports.ready;
 }
 
@@ -273,8 +275,12 @@ void MaintenanceCopiesTest::killedDuringRestoresAndImports()
     for (int kill = 0; kill < kills; ++kill) {
         QProcess copy;
         harness::SaveReports reports;
-        QVERIFY(startCopy(copy, reports, QStringLiteral("maintenance-loop"),
-                          {env.databasePath(), a, b, kept}));
+        QVERIFY2(startCopy(copy, reports, QStringLiteral("maintenance-loop"),
+                           {env.databasePath(), a, b, kept}),
+                 qPrintable(QStringLiteral("kill %1: %2 %3")
+                                .arg(kill)
+                                .arg(reports.failed.join(u'\n'),
+                                     QString::fromUtf8(copy.readAllStandardError()))));
         // A restore takes most of a second (four openings with the key, three checks); the kill
         // lands anywhere in the next few operations.
         const QDeadlineTimer moment(int(random.bounded(3000)));
