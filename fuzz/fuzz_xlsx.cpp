@@ -1,5 +1,5 @@
-// The .xlsx reader (minizip, QXmlStreamReader) over any file: a workbook within the limits or a message, never a
-// crash, a hang or a read past the end.
+// The .xlsx reader (minizip, QXmlStreamReader) over any file: a workbook within the limits or a
+// message, never a crash, a hang or a read past the end.
 //   input: the file's bytes
 #include "WorkbookInput.h"
 

@@ -13,9 +13,8 @@ constexpr int HeaderFatEntries = 109;
 
 quint32 u32(const QByteArray &file, qsizetype at)
 {
-    return at >= 0 && at + 4 <= file.size()
-               ? qFromLittleEndian<quint32>(file.constData() + at)
-               : EndOfChain;
+    return at >= 0 && at + 4 <= file.size() ? qFromLittleEndian<quint32>(file.constData() + at)
+                                            : EndOfChain;
 }
 
 } // namespace
@@ -29,7 +28,9 @@ bool compoundFileDirectoryIsSound(const QByteArray &file)
         return false;
     const qsizetype sectorSize = qsizetype(1) << shift;
     const qsizetype sectors = (file.size() - HeaderSize + sectorSize - 1) / sectorSize;
-    const auto offsetOf = [&](quint32 sector) { return HeaderSize + qsizetype(sector) * sectorSize; };
+    const auto offsetOf = [&](quint32 sector) {
+        return HeaderSize + qsizetype(sector) * sectorSize;
+    };
 
     // The sectors of the allocation table: the first 109 listed in the header, the others in
     // the chain of extra list sectors.
@@ -57,7 +58,8 @@ bool compoundFileDirectoryIsSound(const QByteArray &file)
             return false; // a chain that leaves the file or runs in a circle
         seen.insert(sector);
         const qsizetype at = offsetOf(sector);
-        for (qsizetype entry = at; entry + EntrySize <= at + sectorSize && entry + EntrySize <= file.size();
+        for (qsizetype entry = at;
+             entry + EntrySize <= at + sectorSize && entry + EntrySize <= file.size();
              entry += EntrySize) {
             const quint16 length = qFromLittleEndian<quint16>(file.constData() + entry + NameField);
             if (length > NameField || length % 2 != 0)

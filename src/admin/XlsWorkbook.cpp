@@ -138,7 +138,6 @@ Workbook readHere(const QString &path)
     return book;
 }
 
-
 // Time enough for the largest sheet the import takes.
 constexpr int ChildSeconds = 120;
 

@@ -4,20 +4,16 @@
 #include "admin/DatabaseRestore.h"
 #include "admin/WorkbookReader.h"
 #include "db/Database.h"
+#include "support/AdminTool.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = orvtest::AdminRun;
 
 QString program(const QString &name)
 {
@@ -26,15 +22,7 @@ QString program(const QString &name)
 
 Run admin(const QStringList &args)
 {
-    QProcess process;
-    process.start(program(QStringLiteral("orvcars-admin")), args);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return orvtest::runAdmin(args);
 }
 
 qint64 employees(const QString &database)

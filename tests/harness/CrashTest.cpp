@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int DefaultKills = 20;
-
 // The copy: save after save, numbered from `first`, through the paths in turn, until killed
 // (or, should nobody kill it, for a minute).
 //   save-loop DATABASE FOLDER TAG FIRST
@@ -39,13 +37,6 @@ int saveLoop(const QStringList &args)
 }
 ORV_TEST_HELPER("save-loop", saveLoop)
 
-int killCount()
-{
-    bool ok = false;
-    const int kills = qEnvironmentVariableIntValue("ORV_CRASH_KILLS", &ok);
-    return ok && kills > 0 ? kills : DefaultKills;
-}
-
 } // namespace
 
 class CrashTest : public QObject {
@@ -62,30 +53,19 @@ private slots:
 
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
-        const int kills = killCount();
+        const int kills = harness::crashKills();
         QMap<int, QString> done; // every save reported so far
         int next = 0;
         qint64 checks = 0;
         for (int kill = 0; kill < kills; ++kill) {
             QProcess copy;
-            copy.start(orvtest::helperProgram(),
-                       orvtest::helperArguments(
-                           QStringLiteral("save-loop"),
-                           {env.databasePath(), folder, context.tag, QString::number(next)}));
             harness::SaveReports reports;
-            const QDeadlineTimer started(30000);
-            while (!reports.ready && !started.hasExpired() && copy.waitForReadyRead(1000))
-                reports.read(copy.readAllStandardOutput());
-            QVERIFY2(reports.ready, qPrintable(QString::fromUtf8(copy.readAllStandardError())));
+            QVERIFY2(harness::startCopy(
+                         copy, reports, QStringLiteral("save-loop"),
+                         {env.databasePath(), folder, context.tag, QString::number(next)}),
+                     qPrintable(QString::fromUtf8(copy.readAllStandardError())));
             // The kill lands anywhere in the next few saves.
-            const QDeadlineTimer moment(int(random.bounded(300)));
-            while (!moment.hasExpired()) {
-                copy.waitForReadyRead(int(qMax<qint64>(1, moment.remainingTime())));
-                reports.read(copy.readAllStandardOutput());
-            }
-            copy.kill();
-            QVERIFY(copy.waitForFinished(10000));
-            reports.read(copy.readAllStandardOutput());
+            QVERIFY(harness::killAfter(copy, reports, int(random.bounded(300))));
             QVERIFY2(reports.failed.isEmpty(), qPrintable(reports.failed.join(u'\n')));
             done.insert(reports.done);
             // The save the kill interrupted, if it had begun.

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int DefaultKills = 20;
 constexpr int ImportedNames = 2000;
 const QString Marker = QStringLiteral("恢复标记");
 
@@ -144,26 +143,6 @@ QString wrongContents(Db &db, const QMap<QString, int> &vehicles)
     return {};
 }
 
-int killCount()
-{
-    bool ok = false;
-    const int kills = qEnvironmentVariableIntValue("ORV_CRASH_KILLS", &ok);
-    return ok && kills > 0 ? kills : DefaultKills;
-}
-
-// Starts a helper and waits for its "ready".
-bool startCopy(QProcess &copy, harness::SaveReports &reports, const QString &helper,
-               const QStringList &args)
-{
-    copy.start(orvtest::helperProgram(), orvtest::helperArguments(helper, args));
-    const QDeadlineTimer started(30000);
-    while (!reports.ready && !started.hasExpired() && copy.state() != QProcess::NotRunning) {
-        copy.waitForReadyRead(100);
-        reports.read(copy.readAllStandardOutput());
-    }
-    return reports.ready;
-}
-
 } // namespace
 
 class MaintenanceCopiesTest : public QObject {
@@ -180,8 +159,8 @@ void MaintenanceCopiesTest::backupWhileAnotherCopySaves()
     DataModule &dm = env.connect();
     QProcess copy;
     harness::SaveReports reports;
-    QVERIFY(startCopy(copy, reports, QStringLiteral("save-and-look"),
-                      {env.databasePath(), QStringLiteral("copy")}));
+    QVERIFY(harness::startCopy(copy, reports, QStringLiteral("save-and-look"),
+                               {env.databasePath(), QStringLiteral("copy")}));
     const harness::SaveContext context{nullptr, QString(), QStringLiteral("copy")};
     for (int n = 1; n <= 6; ++n) {
         // Some saves between the backups.
@@ -224,8 +203,8 @@ void MaintenanceCopiesTest::restoreWhileAnotherCopyIsConnected()
 
     QProcess copy;
     harness::SaveReports reports;
-    QVERIFY(startCopy(copy, reports, QStringLiteral("save-and-look"),
-                      {env.databasePath(), QStringLiteral("copy")}));
+    QVERIFY(harness::startCopy(copy, reports, QStringLiteral("save-and-look"),
+                               {env.databasePath(), QStringLiteral("copy")}));
     QTRY_VERIFY((reports.read(copy.readAllStandardOutput()), reports.done.size() > 3));
     QCOMPARE(reports.wrong, QStringList{QStringLiteral("wrong marker 0")});
 
@@ -269,28 +248,21 @@ void MaintenanceCopiesTest::killedDuringRestoresAndImports()
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
-    const int kills = killCount();
+    const int kills = harness::crashKills();
     int restores = 0;
     int imports = 0;
     for (int kill = 0; kill < kills; ++kill) {
         QProcess copy;
         harness::SaveReports reports;
-        QVERIFY2(startCopy(copy, reports, QStringLiteral("maintenance-loop"),
-                           {env.databasePath(), a, b, kept}),
+        QVERIFY2(harness::startCopy(copy, reports, QStringLiteral("maintenance-loop"),
+                                    {env.databasePath(), a, b, kept}),
                  qPrintable(QStringLiteral("kill %1: %2 %3")
                                 .arg(kill)
                                 .arg(reports.failed.join(u'\n'),
                                      QString::fromUtf8(copy.readAllStandardError()))));
         // A restore takes most of a second (four openings with the key, three checks); the kill
         // lands anywhere in the next few operations.
-        const QDeadlineTimer moment(int(random.bounded(3000)));
-        while (!moment.hasExpired()) {
-            copy.waitForReadyRead(int(qMax<qint64>(1, moment.remainingTime())));
-            reports.read(copy.readAllStandardOutput());
-        }
-        copy.kill();
-        QVERIFY(copy.waitForFinished(10000));
-        reports.read(copy.readAllStandardOutput());
+        QVERIFY(harness::killAfter(copy, reports, int(random.bounded(3000))));
         QVERIFY2(reports.failed.isEmpty(), qPrintable(reports.failed.join(u'\n')));
         for (const int n : reports.done.keys())
             ++(n % 3 == 2 ? imports : restores);

@@ -2,7 +2,11 @@
 
 #include "SavePaths.h"
 
+#include "support/TestMain.h"
+
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <cstdio>
 
 namespace harness {
@@ -50,6 +54,39 @@ void SaveReports::read(const QByteArray &output)
         else if (words.value(0) == QLatin1String("wrong"))
             wrong << line;
     }
+}
+
+bool startCopy(QProcess &copy, SaveReports &reports, const QString &helper,
+               const QStringList &arguments)
+{
+    copy.start(orvtest::helperProgram(), orvtest::helperArguments(helper, arguments));
+    // A loaded machine may take seconds to start a copy: wait for it, not for its first output.
+    const QDeadlineTimer started(30000);
+    while (!reports.ready && !started.hasExpired() && copy.state() != QProcess::NotRunning) {
+        copy.waitForReadyRead(100);
+        reports.read(copy.readAllStandardOutput());
+    }
+    return reports.ready;
+}
+
+bool killAfter(QProcess &copy, SaveReports &reports, int milliseconds)
+{
+    const QDeadlineTimer moment(milliseconds);
+    while (!moment.hasExpired()) {
+        copy.waitForReadyRead(int(qMax<qint64>(1, moment.remainingTime())));
+        reports.read(copy.readAllStandardOutput());
+    }
+    copy.kill();
+    const bool ended = copy.waitForFinished(10000);
+    reports.read(copy.readAllStandardOutput());
+    return ended;
+}
+
+int crashKills()
+{
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("ORV_CRASH_KILLS", &ok);
+    return ok && kills > 0 ? kills : 20;
 }
 
 } // namespace harness

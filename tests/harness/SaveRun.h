@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace harness {
 
 struct SaveContext;
@@ -32,5 +34,15 @@ struct SaveReports {
     // Takes what the copy wrote since the last call.
     void read(const QByteArray &output);
 };
+
+// Starts the helper program `helper` of this test program and waits until it reports ready (or
+// ends, or 30 seconds pass).
+bool startCopy(QProcess &copy, SaveReports &reports, const QString &helper,
+               const QStringList &arguments);
+// Lets the copy run for `milliseconds` while reading what it reports, then kills it (SIGKILL)
+// and reads what it had reported.
+bool killAfter(QProcess &copy, SaveReports &reports, int milliseconds);
+// How many kills a crash run makes: ORV_CRASH_KILLS, 20 when unset.
+int crashKills();
 
 } // namespace harness
