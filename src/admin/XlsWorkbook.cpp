@@ -166,6 +166,9 @@ bool decode(const QByteArray &bytes, Workbook *book)
 
 [[noreturn]] void childReads(const QString &path, int out)
 {
+    // A crash ends the child at once; whatever handlers the parent set are not for this.
+    for (const int fatal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(fatal, SIG_DFL);
     const QByteArray bytes = encode(readHere(path));
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
