@@ -13,6 +13,7 @@
 #include "reports/ReminderWindow.h"
 #include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
+#include "tools/ExcelImportWizard.h"
 
 #include <map>
 
@@ -26,6 +27,12 @@ Registry builtWindows()
 {
     Registry r;
     r[104].create = [](QWidget *parent) -> QWidget * { return new WorkLogWindow(parent); };
+    r[108].create = [](QWidget *parent) -> QWidget * {
+        return new ExcelImportWizard(QStringLiteral("t_employee"), parent);
+    };
+    r[109].create = [](QWidget *parent) -> QWidget * {
+        return new ExcelImportWizard(QStringLiteral("t_cars"), parent);
+    };
     r[202].create = [](QWidget *parent) -> QWidget * { return new VehicleArchiveWindow(parent); };
     r[201].create = [](QWidget *parent) -> QWidget * { return new EmployeeListWindow(parent); };
     for (const PartnerKind &kind : PartnerKinds::all()) {

@@ -1,0 +1,3 @@
+#include "WizardPage.h"
+
+WizardPage::WizardPage(const QString &title, QWidget *parent) : QWidget(parent), m_title(title) {}

@@ -1,0 +1,30 @@
+#pragma once
+#include "ImportSession.h"
+
+#include "forms/WizardPage.h"
+
+class QComboBox;
+class QTableWidget;
+
+// "对应字段": the field map of cfg_import, each field of the table beside the worksheet column
+// it is read from (chosen from the sheet's column titles; blank: not imported).
+class ImportMapPage : public WizardPage {
+    Q_OBJECT
+public:
+    static inline const QString Title = QStringLiteral("对应字段");
+    static inline const QString FieldTitle = QStringLiteral("源字段名");
+    static inline const QString ColumnTitle = QStringLiteral("对应的Excel字段");
+
+    explicit ImportMapPage(ImportSession &session, QWidget *parent = nullptr);
+
+    bool enter() override;
+    Leave validate() override;
+
+    // The drop-down of a field's worksheet column, by the field's row in the map.
+    QComboBox *columnChoice(int field) const;
+
+    QTableWidget *DBGrid2;
+
+private:
+    ImportSession &m_session;
+};

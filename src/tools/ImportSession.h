@@ -1,0 +1,21 @@
+#pragma once
+#include "admin/Workbook.h"
+#include "admin/WorkbookImport.h"
+
+// What the pages of the import wizard gather and hand on: the workbook read, the worksheet
+// chosen, the field map and the rows of the preview.
+struct ImportSession {
+    ImportSession(Db &db, const ImportTarget &target) : import(db, target) {}
+
+    const WorkbookSheet *sheet() const
+    {
+        return sheetIndex >= 0 && sheetIndex < book.sheets.size() ? &book.sheets.at(sheetIndex)
+                                                                  : nullptr;
+    }
+
+    WorkbookImport import;
+    QString path;
+    Workbook book;
+    int sheetIndex = -1;
+    QList<ImportRow> rows;
+};
