@@ -71,6 +71,7 @@ WorkbookImport::Kind WorkbookImport::kindOf(const QString &field) const
 bool WorkbookImport::loadMap(QString *error)
 {
     m_fields.clear();
+    m_fieldKinds.clear();
     if (!loadKinds(error))
         return false;
     const QueryResult map = m_db.query(
@@ -84,9 +85,11 @@ bool WorkbookImport::loadMap(QString *error)
                                 map.rows.text(row, 2).trimmed()};
         if (kindOf(field.field) == Kind::Unfit) {
             m_fields.clear();
+            m_fieldKinds.clear();
             return fail(NotImportable.arg(field.field, m_target.table), error);
         }
         m_fields << field;
+        m_fieldKinds << kindOf(field.field);
     }
     return true;
 }
@@ -167,22 +170,39 @@ QVariant WorkbookImport::storedValue(Kind kind, const QString &text)
     return {};
 }
 
+QList<ImportProblem> WorkbookImport::cellProblems(int index, const ImportRow &row) const
+{
+    // Only fields of a kind other than text can hold a text their column refuses, and an empty
+    // text fits every kind.
+    QList<ImportProblem> problems;
+    for (int f = 0; f < m_fields.size(); ++f) {
+        const QString &text = row.values.value(f);
+        if (text.isEmpty())
+            continue;
+        const Kind kind = m_fieldKinds.value(f, Kind::Unfit);
+        if (kind != Kind::Text && !storedValue(kind, text).isValid())
+            problems.append({index, f, kindMessage(kind).arg(m_fields.at(f).caption, text)});
+    }
+    return problems;
+}
+
 QList<ImportProblem> WorkbookImport::check(const QList<ImportRow> &rows, QString *error) const
 {
     QList<ImportProblem> problems;
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int f = 0; f < m_fields.size(); ++f) {
-            const Kind kind = kindOf(m_fields.at(f).field);
-            const QString text = rows.at(r).values.value(f);
-            if (!storedValue(kind, text).isValid())
-                problems.append({r, f, kindMessage(kind).arg(m_fields.at(f).caption, text)});
-        }
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        problems << cellProblems(r, rows.at(r));
+    problems << keyProblems(rows, error);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const ImportProblem &a, const ImportProblem &b) { return a.row < b.row; });
+    return problems;
+}
 
+QList<ImportProblem> WorkbookImport::keyProblems(const QList<ImportRow> &rows, QString *error) const
+{
+    QList<ImportProblem> problems;
     int key = -1;
     for (int f = 0; f < m_fields.size(); ++f)
-        if (m_fields.at(f).field.compare(m_target.keyField, Qt::CaseInsensitive) == 0 &&
-            !m_fields.at(f).column.isEmpty())
+        if (m_fields.at(f).field.compare(m_target.keyField, Qt::CaseInsensitive) == 0)
             key = f;
     if (key < 0)
         return problems;
@@ -211,8 +231,6 @@ QList<ImportProblem> WorkbookImport::check(const QList<ImportRow> &rows, QString
         else
             firstRow.insert(folded, rows.at(r).sheetRow);
     }
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const ImportProblem &a, const ImportProblem &b) { return a.row < b.row; });
     return problems;
 }
 
@@ -222,11 +240,13 @@ bool WorkbookImport::write(const QList<ImportRow> &rows,
 {
     if (problems)
         problems->clear();
-    QList<int> written; // the imported fields
+    QList<int> written; // the imported fields: the mapped ones and those filled in the preview
     QStringList columns;
     QStringList placeholders;
     for (int f = 0; f < m_fields.size(); ++f) {
-        if (m_fields.at(f).column.isEmpty())
+        if (m_fields.at(f).column.isEmpty() &&
+            std::all_of(rows.cbegin(), rows.cend(),
+                        [f](const ImportRow &row) { return row.values.value(f).isEmpty(); }))
             continue;
         written << f;
         // Column names come from the map and were matched against the table's own columns.

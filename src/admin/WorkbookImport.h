@@ -72,10 +72,15 @@ public:
     // Cells that cannot be stored in their field's type, and keys already in the table or
     // repeated in the rows.
     QList<ImportProblem> check(const QList<ImportRow> &rows, QString *error = nullptr) const;
+    // The two halves of the check, for a preview that checks again after each edit: the cells of
+    // one row (index: the row's place in the rows), and the keys of all rows.
+    QList<ImportProblem> cellProblems(int index, const ImportRow &row) const;
+    QList<ImportProblem> keyProblems(const QList<ImportRow> &rows, QString *error = nullptr) const;
 
     // Checks the rows again inside one transaction and writes them all, or nothing: not when any
     // row has a problem (returned in problems), nor when progress(done, total) answers false,
-    // nor on a database error.
+    // nor on a database error. It writes the mapped fields and any other field that a row holds
+    // a value of (filled in the wizard's preview); the table's defaults stand for the rest.
     bool write(const QList<ImportRow> &rows, const std::function<bool(int, int)> &progress,
                QList<ImportProblem> *problems, QString *error = nullptr);
 
@@ -94,5 +99,6 @@ private:
     Db &m_db;
     ImportTarget m_target;
     QList<ImportField> m_fields;
+    QList<Kind> m_fieldKinds;     // of each field of the map
     QHash<QString, Kind> m_kinds; // lower-cased column -> kind
 };

@@ -21,6 +21,10 @@
 #include "reports/StatisticWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
+#include "tools/ExcelImportWizard.h"
+#include "tools/ImportFilePage.h"
+#include "tools/ImportPreviewModel.h"
+#include "tools/ImportPreviewPage.h"
 #include "vehicles/ImageViewer.h"
 #include "vehicles/VehicleEditor.h"
 #include "vehicles/VehiclePicker.h"
@@ -37,6 +41,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -212,6 +217,29 @@ void photographCommands(MainWindow &main, PictureFolder &pictures)
     main.showAbout();
 }
 
+// Takes the import wizard over the shipped vehicle sample to a page; on the preview, `marked`
+// puts a date it refuses into the first row.
+void advanceImport(QWidget *window, int page, bool marked)
+{
+    auto *wizard = qobject_cast<ExcelImportWizard *>(window);
+    if (!wizard)
+        return;
+    wizard->filePage->edtXlsFileName->setText(wizard->samplePath());
+    QElapsedTimer clock;
+    clock.start();
+    while (wizard->currentIndex() < page && clock.elapsed() < 10000) {
+        if (!wizard->isBusy())
+            wizard->next();
+        settle(50);
+    }
+    if (marked) {
+        constexpr int MadeOn = 10; // 生产日期
+        ImportPreviewModel *model = wizard->previewPage->model();
+        model->setValue({0}, MadeOn, QStringLiteral("下周"));
+        wizard->previewPage->DBGrid3->scrollTo(model->index(0, MadeOn));
+    }
+}
+
 // The dialogs that no command opens by itself: the editors and pickers, each over the demo data.
 struct DialogShot {
     const char *name;
@@ -356,6 +384,17 @@ std::vector<DialogShot> makeDialogShots()
                          DispFormPos(&editor, 1);
                          editor.OpenEditor(!employees.isEmpty());
                      }});
+    // The import wizard's pages after the first, which its command shows.
+    const auto importWizard = [](QWidget *main) {
+        ExcelImportWizard wizard(QStringLiteral("t_cars"), main);
+        DispFormPos(&wizard, 1);
+        wizard.exec();
+    };
+    shots.push_back({"109-2-sheet", importWizard, [](QWidget *w) { advanceImport(w, 1, false); }});
+    shots.push_back({"109-3-map", importWizard, [](QWidget *w) { advanceImport(w, 2, false); }});
+    shots.push_back(
+        {"109-4-preview", importWizard, [](QWidget *w) { advanceImport(w, 3, false); }});
+    shots.push_back({"109-4-marked", importWizard, [](QWidget *w) { advanceImport(w, 3, true); }});
     return shots;
 }
 

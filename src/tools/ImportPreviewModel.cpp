@@ -64,7 +64,7 @@ void ImportPreviewModel::setValue(const QList<int> &rows, int field, const QStri
         values[field] = value;
         emit dataChanged(index(row, field), index(row, field));
     }
-    emit edited();
+    emit edited(rows);
 }
 
 void ImportPreviewModel::removeRowsAt(QList<int> rows)
@@ -79,7 +79,7 @@ void ImportPreviewModel::removeRowsAt(QList<int> rows)
         m_rows.removeAt(row);
         endRemoveRows();
     }
-    emit edited();
+    emit edited({});
 }
 
 QString ImportPreviewModel::problemAt(int row, int field) const

@@ -23,7 +23,8 @@ public:
     void setProblems(const QList<ImportProblem> &problems);
     const QList<ImportProblem> &problems() const { return m_problems; }
 
-    // Sets the field of each of those rows; removes rows. Both report edited().
+    // Sets the field of each of those rows, and reports them with edited(); removes rows, and
+    // reports edited() with no rows, since the rows after them have moved.
     void setValue(const QList<int> &rows, int field, const QString &value);
     void removeRowsAt(QList<int> rows);
 
@@ -36,7 +37,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 signals:
-    void edited();
+    void edited(const QList<int> &rows);
 
 private:
     QString problemAt(int row, int field) const;

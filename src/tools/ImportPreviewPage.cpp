@@ -89,6 +89,7 @@ bool ImportPreviewPage::enter()
 {
     m_model->setFields(m_session.import.fields());
     m_model->setRows(m_session.rows);
+    m_cellProblems.clear();
     recheck();
     return true;
 }
@@ -134,9 +135,27 @@ void ImportPreviewPage::deleteRows()
     }
 }
 
-void ImportPreviewPage::recheck()
+void ImportPreviewPage::recheck(const QList<int> &rows)
 {
-    m_model->setProblems(m_session.import.check(m_model->rows()));
+    // A check of every cell takes a while on a sheet of many rows; an edit checks only its own.
+    const QList<ImportRow> &all = m_model->rows();
+    const WorkbookImport &import = m_session.import;
+    if (rows.isEmpty() || m_cellProblems.size() != all.size()) {
+        m_cellProblems.clear();
+        for (int r = 0; r < all.size(); ++r)
+            m_cellProblems << import.cellProblems(r, all.at(r));
+    } else {
+        for (const int r : rows)
+            if (r >= 0 && r < all.size())
+                m_cellProblems[r] = import.cellProblems(r, all.at(r));
+    }
+    QList<ImportProblem> problems;
+    for (const QList<ImportProblem> &row : std::as_const(m_cellProblems))
+        problems << row;
+    problems << import.keyProblems(all);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const ImportProblem &a, const ImportProblem &b) { return a.row < b.row; });
+    m_model->setProblems(problems);
     showProblems();
 }
 
@@ -194,7 +213,7 @@ bool ImportPreviewPage::write()
 
 WizardPage::Leave ImportPreviewPage::validate()
 {
-    recheck();
+    recheck({-1}); // the keys again: another copy may have added one meanwhile
     if (!m_model->problems().isEmpty()) {
         refuse();
         return Leave::Stay;

@@ -42,7 +42,8 @@ public:
 
 private:
     QList<int> selectedRows() const;
-    void recheck();
+    // Checks the cells of those rows again (all rows when none are named) and the keys of all.
+    void recheck(const QList<int> &rows = {});
     void showProblems();
     void refuse();
     bool write();
@@ -50,4 +51,5 @@ private:
     ImportSession &m_session;
     ImportPreviewModel *m_model;
     int m_menuColumn = -1;
+    QList<QList<ImportProblem>> m_cellProblems; // of each row
 };

@@ -295,43 +295,44 @@ void ExcelImportWizardTest::batchChangeOfThreeSelectedRows()
     QCOMPARE(sheetRows, (QList<int>{2, 3, 4, 5}));
     QCOMPARE(cellText(model, 2, QStringLiteral("F_memo1")), QStringLiteral("只有备注"));
 
-    const int brand = fieldColumn(model, QStringLiteral("F_pinPai"));
-    page.DBGrid3->selectionModel()->setCurrentIndex(model.index(0, brand),
+    // 颜色 is not in the sheet: what the preview fills in is imported all the same.
+    const int colour = fieldColumn(model, QStringLiteral("F_yanSE"));
+    page.DBGrid3->selectionModel()->setCurrentIndex(model.index(0, colour),
                                                     QItemSelectionModel::NoUpdate);
     page.DBGrid3->clearSelection();
     page.actBatchChange->trigger();
     QCOMPARE(env.platform().lastText(), ImportPreviewPage::SelectRowsFirst);
 
     selectRows(page, {0, 2, 3});
-    page.DBGrid3->selectionModel()->setCurrentIndex(model.index(3, brand),
+    page.DBGrid3->selectionModel()->setCurrentIndex(model.index(3, colour),
                                                     QItemSelectionModel::NoUpdate);
     bool asked = false;
     orvtest::whenModal([&](QWidget *dialog) {
         auto *input = qobject_cast<ValueInputDialog *>(dialog);
         QVERIFY(input);
-        QCOMPARE(input->fieldName(), QStringLiteral("F_pinPai"));
+        QCOMPARE(input->fieldName(), QStringLiteral("F_yanSE"));
         dialog->findChild<QLineEdit *>(QStringLiteral("edtCurValue"))
-            ->insert(QStringLiteral("红旗"));
+            ->insert(QStringLiteral("红色"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")),
                           Qt::LeftButton);
         asked = true;
     });
     page.actBatchChange->trigger();
     QVERIFY(asked);
-    QStringList brands;
+    QStringList colours;
     for (int row = 0; row < model.rowCount(); ++row)
-        brands << cellText(model, row, QStringLiteral("F_pinPai"));
-    QCOMPARE(brands, (QStringList{"红旗", "", "红旗", "红旗"}));
+        colours << cellText(model, row, QStringLiteral("F_yanSE"));
+    QCOMPARE(colours, (QStringList{"红色", "", "红色", "红色"}));
 
     clickNext(wizard);
     QCOMPARE(env.platform().lastText(), WorkbookImport::Succeeded);
-    QCOMPARE(countOf(QStringLiteral("T_cars"), QStringLiteral("F_pinPai = '红旗'")), 3);
-    QCOMPARE(rowOf(QStringLiteral("T_cars"), QStringLiteral("F_pinPai"),
+    QCOMPARE(countOf(QStringLiteral("T_cars"), QStringLiteral("F_yanSE = '红色'")), 3);
+    QCOMPARE(rowOf(QStringLiteral("T_cars"), QStringLiteral("F_yanSE"),
                    QStringLiteral("F_code = '京L00002'")),
              QStringList{""});
-    QCOMPARE(rowOf(QStringLiteral("T_cars"), QStringLiteral("F_pinPai"),
+    QCOMPARE(rowOf(QStringLiteral("T_cars"), QStringLiteral("F_yanSE"),
                    QStringLiteral("F_memo1 = '只有备注'")),
-             QStringList{"红旗"});
+             QStringList{"红色"});
 }
 
 void ExcelImportWizardTest::emptyMapImportsNothing()
