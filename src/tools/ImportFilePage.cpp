@@ -85,7 +85,8 @@ WizardPage::Leave ImportFilePage::validate()
     QThread *worker = QThread::create([book, path] { *book = WorkbookReader::read(path); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, book, path] {
-        m_session.path = path;
+        if (book->ok())
+            m_session.path = path;
         readFinished(*book);
     });
     emit progress(0, 0);
@@ -103,5 +104,6 @@ void ImportFilePage::readFinished(const Workbook &book)
     }
     m_session.book = book;
     m_session.sheetIndex = 0;
+    ++m_session.sourceVersion;
     emit validated(true);
 }

@@ -59,6 +59,9 @@ ImportMapPage::ImportMapPage(ImportSession &session, QWidget *parent)
 
 bool ImportMapPage::enter()
 {
+    // The same worksheet as before: the choices made for it stay.
+    if (m_shownVersion == m_session.sourceVersion)
+        return true;
     QString error;
     if (!m_session.import.loadMap(&error)) {
         ShowMess(this, error, MessageKind::Error);
@@ -90,6 +93,7 @@ bool ImportMapPage::enter()
         choice->setCurrentIndex(at);
         DBGrid2->setCellWidget(f, 1, choice);
     }
+    m_shownVersion = m_session.sourceVersion;
     return true;
 }
 
@@ -100,14 +104,23 @@ QComboBox *ImportMapPage::columnChoice(int field) const
 
 WizardPage::Leave ImportMapPage::validate()
 {
-    for (int f = 0; f < DBGrid2->rowCount(); ++f)
-        if (const QComboBox *choice = columnChoice(f))
+    QStringList madeFrom{QString::number(m_session.sourceVersion)};
+    for (int f = 0; f < DBGrid2->rowCount(); ++f) {
+        if (const QComboBox *choice = columnChoice(f)) {
             m_session.import.setColumn(f, choice->currentText());
+            madeFrom << choice->currentText();
+        }
+    }
+    // Unchanged since the preview was made: the preview keeps the operator's edits.
+    if (madeFrom == m_madeFrom)
+        return Leave::Go;
     const WorkbookSheet *sheet = m_session.sheet();
     QString error;
     if (!sheet || !m_session.import.rowsOf(*sheet, &m_session.rows, &error)) {
         ShowMess(this, error, MessageKind::Warning);
         return Leave::Stay;
     }
+    m_madeFrom = madeFrom;
+    ++m_session.rowsVersion;
     return Leave::Go;
 }

@@ -27,4 +27,7 @@ public:
 
 private:
     ImportSession &m_session;
+    // What the rows were last made from: the source's version and the columns chosen.
+    QStringList m_madeFrom;
+    int m_shownVersion = -1; // of the source the map was shown for
 };

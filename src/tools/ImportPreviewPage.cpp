@@ -87,6 +87,11 @@ ImportPreviewPage::ImportPreviewPage(ImportSession &session, QWidget *parent)
 
 bool ImportPreviewPage::enter()
 {
+    if (m_rowsVersion == m_session.rowsVersion) {
+        recheck({-1}); // the keys again: the table may have changed meanwhile
+        return true;
+    }
+    m_rowsVersion = m_session.rowsVersion;
     m_model->setFields(m_session.import.fields());
     m_model->setRows(m_session.rows);
     m_cellProblems.clear();

@@ -51,5 +51,6 @@ private:
     ImportSession &m_session;
     ImportPreviewModel *m_model;
     int m_menuColumn = -1;
+    int m_rowsVersion = -1;                     // of the rows the preview was made from
     QList<QList<ImportProblem>> m_cellProblems; // of each row
 };

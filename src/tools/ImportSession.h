@@ -18,4 +18,8 @@ struct ImportSession {
     Workbook book;
     int sheetIndex = -1;
     QList<ImportRow> rows;
+    // Raised when another workbook or worksheet is taken, and when the rows are made anew: a
+    // page built from older ones builds itself again, one built from these keeps its edits.
+    int sourceVersion = 0;
+    int rowsVersion = 0;
 };

@@ -62,6 +62,7 @@ bool ImportSheetPage::enter()
 void ImportSheetPage::ComboBox1Change(int index)
 {
     m_session.sheetIndex = index;
+    ++m_session.sourceVersion;
     const WorkbookSheet *sheet = m_session.sheet();
     m_model->setSheet(sheet);
     lblProblem->setText(sheet ? sheet->problem : QString());

@@ -324,6 +324,30 @@ void ExcelImportWizardTest::batchChangeOfThreeSelectedRows()
         colours << cellText(model, row, QStringLiteral("F_yanSE"));
     QCOMPARE(colours, (QStringList{"红色", "", "红色", "红色"}));
 
+    // Back to the map and on again, the edits stay; a map chosen otherwise makes the rows anew.
+    QTest::mouseClick(wizard.btnPrior, Qt::LeftButton);
+    QCOMPARE(wizard.currentIndex(), 2);
+    clickNext(wizard);
+    QCOMPARE(cellText(model, 0, QStringLiteral("F_yanSE")), QStringLiteral("红色"));
+    QTest::mouseClick(wizard.btnPrior, Qt::LeftButton);
+    QComboBox *memo = wizard.mapPage->columnChoice(fieldColumn(model, QStringLiteral("F_memo1")));
+    memo->setCurrentIndex(0);
+    clickNext(wizard);
+    QCOMPARE(cellText(model, 0, QStringLiteral("F_yanSE")), QString());
+    QTest::mouseClick(wizard.btnPrior, Qt::LeftButton);
+    memo->setCurrentText(QStringLiteral("备注"));
+    clickNext(wizard);
+    selectRows(page, {0, 2, 3});
+    page.DBGrid3->selectionModel()->setCurrentIndex(model.index(3, colour),
+                                                    QItemSelectionModel::NoUpdate);
+    orvtest::whenModal([&](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtCurValue"))
+            ->insert(QStringLiteral("红色"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")),
+                          Qt::LeftButton);
+    });
+    page.actBatchChange->trigger();
+
     clickNext(wizard);
     QCOMPARE(env.platform().lastText(), WorkbookImport::Succeeded);
     QCOMPARE(countOf(QStringLiteral("T_cars"), QStringLiteral("F_yanSE = '红色'")), 3);
