@@ -45,15 +45,7 @@ QList<ImportRow> withoutRefused(const QList<ImportRow> &rows, const QList<Import
     return kept;
 }
 
-QStringList rowOf(const QString &table, const QString &fields, const QString &where)
-{
-    const QueryResult r =
-        dm().db().query(QStringLiteral("select %1 from %2 where %3").arg(fields, table, where));
-    QStringList values;
-    for (int c = 0; r.ok && r.rows.rowCount() == 1 && c < r.rows.columnCount(); ++c)
-        values << r.rows.text(0, c);
-    return values;
-}
+using orvtest::rowOf;
 
 qint64 countOf(const QString &table)
 {

@@ -2,6 +2,7 @@
 // marks, edits, batch change and removal, the refusal to finish, bad workbooks, a large one
 // read in the background, and the commands that open it.
 #include "tools/ExcelImportWizard.h"
+#include "admin/WorkbookFixtures.h"
 #include "admin/WorkbookReader.h"
 #include "app/DataModule.h"
 #include "codes/ValueInputDialog.h"
@@ -42,7 +43,7 @@ QString calcWorkbook(const QString &suffix)
 // Workbooks written by scripts/make-workbooks (python3-xlwt and python3-openpyxl).
 QString scriptWorkbook(const QString &name)
 {
-    return QDir(QStringLiteral(ORV_WORKBOOK_FIXTURES)).filePath(name);
+    return orvtest::workbook(name);
 }
 
 QString shippedSample(const QString &name)
@@ -50,15 +51,7 @@ QString shippedSample(const QString &name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-QStringList rowOf(const QString &table, const QString &fields, const QString &where)
-{
-    const QueryResult r =
-        dm().db().query(QStringLiteral("select %1 from %2 where %3").arg(fields, table, where));
-    QStringList values;
-    for (int c = 0; r.ok && r.rows.rowCount() == 1 && c < r.rows.columnCount(); ++c)
-        values << r.rows.text(0, c);
-    return values;
-}
+using orvtest::rowOf;
 
 qint64 countOf(const QString &table, const QString &where = QStringLiteral("1 = 1"))
 {
