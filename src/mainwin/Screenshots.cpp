@@ -225,12 +225,15 @@ void advanceImport(QWidget *window, int page, bool marked)
     if (!wizard)
         return;
     wizard->filePage->edtXlsFileName->setText(wizard->samplePath());
-    QElapsedTimer clock;
-    clock.start();
-    while (wizard->currentIndex() < page && clock.elapsed() < 10000) {
-        if (!wizard->isBusy())
-            wizard->next();
-        settle(50);
+    while (wizard->currentIndex() < page) {
+        const int before = wizard->currentIndex();
+        wizard->next();
+        QElapsedTimer clock;
+        clock.start();
+        while (wizard->isBusy() && clock.elapsed() < 10000)
+            settle(50);
+        if (wizard->currentIndex() == before)
+            return; // refused (no sample beside the program): the picture shows the page
     }
     if (marked) {
         constexpr int MadeOn = 10; // 生产日期
