@@ -4,6 +4,7 @@
 #include "app/AppPaths.h"
 #include "app/Messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>

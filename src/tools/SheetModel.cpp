@@ -1,5 +1,7 @@
 #include "SheetModel.h"
 
+#include <algorithm>
+
 SheetModel::SheetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void SheetModel::setSheet(const WorkbookSheet *sheet)
@@ -11,16 +13,6 @@ void SheetModel::setSheet(const WorkbookSheet *sheet)
         for (const QStringList &row : sheet->rows)
             m_columns = std::max(m_columns, int(row.size()));
     endResetModel();
-}
-
-QStringList SheetModel::titles() const
-{
-    QStringList titles;
-    if (m_sheet)
-        for (const QString &title : m_sheet->rows.value(0))
-            if (!title.trimmed().isEmpty())
-                titles << title.trimmed();
-    return titles;
 }
 
 int SheetModel::rowCount(const QModelIndex &parent) const

@@ -11,7 +11,6 @@ public:
     explicit SheetModel(QObject *parent = nullptr);
 
     void setSheet(const WorkbookSheet *sheet);
-    QStringList titles() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -190,7 +191,18 @@ void ExcelImportWizardTest::importsWorkbooksOfEachWriter()
     QCOMPARE(wizard.previewPage->model()->rowCount(), written);
     QVERIFY(wizard.previewPage->model()->problems().isEmpty());
 
+    // The progress bar follows the write to its last row.
+    int shownProgress = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (wizard.ProgressBar1->isVisible())
+            shownProgress = std::max(shownProgress, wizard.ProgressBar1->value());
+    });
+    watch.start(0);
     clickNext(wizard);
+    watch.stop();
+    QCOMPARE(shownProgress, written);
+    QVERIFY(wizard.ProgressBar1->isHidden());
     QCOMPARE(env.platform().lastText(), WorkbookImport::Succeeded);
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QCOMPARE(countOf(table), written);
