@@ -17,6 +17,7 @@ public:
     static inline const QString OperationFailed = QStringLiteral("操作失败，请检查数据连接... ");
     static inline const QString OpenFailed = QStringLiteral("打开操作失败，请检查数据连接... ");
     static inline const QString BackupFailed = QStringLiteral("数据备份失败！");
+    static inline const QString SaveFailed = QStringLiteral("保存失败，请检测数据库连接！");
 
     explicit DataModule(QObject *parent = nullptr);
     ~DataModule() override;

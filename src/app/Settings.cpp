@@ -14,6 +14,7 @@ const Settings::Row Rows[] = {
     {Setting::AutoCode, "sys", "bZDcode", "0"},
     {Setting::AutoDocCode, "sys", "bZDGDcode", "0"},
     {Setting::ExportFolder, "config", "ExportDir", ""},
+    {Setting::InputMethod, "config", "CurImeName", ""},
 };
 
 QString section(Setting setting)

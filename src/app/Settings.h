@@ -12,6 +12,7 @@ enum class Setting {
     AutoCode,       // numbers of new units and employees are made automatically
     AutoDocCode,    // numbers of new documents are made automatically
     ExportFolder,   // the folder of the last workbook export
+    InputMethod,    // the input method chosen in the custom settings (kept, not applied here)
 };
 
 // The settings of one config.ini. Without a file every read gives the default and every write

@@ -13,7 +13,9 @@
 #include "reports/ReminderWindow.h"
 #include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
+#include "tools/CompanyInfoWindow.h"
 #include "tools/ExcelImportWizard.h"
+#include "tools/SettingsWindow.h"
 
 #include <map>
 
@@ -26,7 +28,9 @@ using Registry = std::map<int, CommandWindow>;
 Registry builtWindows()
 {
     Registry r;
+    r[101].create = [](QWidget *parent) -> QWidget * { return new CompanyInfoWindow(parent); };
     r[104].create = [](QWidget *parent) -> QWidget * { return new WorkLogWindow(parent); };
+    r[105].create = [](QWidget *parent) -> QWidget * { return new SettingsWindow(parent); };
     r[108].create = [](QWidget *parent) -> QWidget * {
         return new ExcelImportWizard(QStringLiteral("t_employee"), parent);
     };

@@ -3,10 +3,10 @@
 #include "SessionView.h"
 #include "app/OfficeFilters.h"
 
+#include "app/CustomSettings.h"
 #include "app/DataModule.h"
 #include "app/Globals.h"
 #include "app/Messages.h"
-#include "app/NumberFormat.h"
 #include "app/Platform.h"
 #include "app/Settings.h"
 
@@ -23,11 +23,6 @@ void loadKeyValues()
     const int value = rows.fieldIndex(u"F_Value");
     for (int row = 0; row < rows.rowCount() && row + 1 < int(Globals::KeyValues.size()); ++row)
         Globals::KeyValues[std::size_t(row + 1)] = value < 0 ? QString() : rows.text(row, value);
-}
-
-int decimalsSetting(int n)
-{
-    return Globals::KeyValues[std::size_t(n)].trimmed().toInt();
 }
 
 } // namespace
@@ -74,9 +69,7 @@ void Session::StartSession(const QString &typedName, SessionView *view)
 
     Globals::CompanyName = dm().QueryString(QStringLiteral("select f_code from SysInfo"));
     loadKeyValues();
-    Globals::QuantityFormat = MakeDisplayFormat(decimalsSetting(12), 1);
-    Globals::PriceFormat = MakeDisplayFormat(decimalsSetting(13), 2);
-    Globals::AmountFormat = MakeDisplayFormat(decimalsSetting(14), 3);
+    CustomSettings::installFormats();
 
     if (view) {
         SetLimits(*view);
