@@ -21,10 +21,12 @@
 #include "reports/StatisticWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
+#include "tools/CompanyInfoWindow.h"
 #include "tools/ExcelImportWizard.h"
 #include "tools/ImportFilePage.h"
 #include "tools/ImportPreviewModel.h"
 #include "tools/ImportPreviewPage.h"
+#include "tools/SettingsWindow.h"
 #include "vehicles/ImageViewer.h"
 #include "vehicles/VehicleEditor.h"
 #include "vehicles/VehiclePicker.h"
@@ -344,6 +346,25 @@ std::vector<DialogShot> makeDialogShots()
                          settle();
                          window.tbQueryClick();
                          window.action(QStringLiteral("tbPrint"))->trigger();
+                     }});
+    // The second pages of the settings and the company information.
+    shots.push_back({"105-2",
+                     [](QWidget *main) {
+                         SettingsWindow window(main);
+                         DispFormPos(&window, 1);
+                         window.exec();
+                     },
+                     [](QWidget *window) {
+                         static_cast<SettingsWindow *>(window)->pages()->setCurrentIndex(1);
+                     }});
+    shots.push_back({"101-2",
+                     [](QWidget *main) {
+                         CompanyInfoWindow window(main);
+                         DispFormPos(&window, 1);
+                         window.exec();
+                     },
+                     [](QWidget *window) {
+                         static_cast<CompanyInfoWindow *>(window)->pages()->setCurrentIndex(1);
                      }});
     // Each record kind's editor on the last record of its kind.
     for (const RecordKind &kind : RecordKinds::all()) {

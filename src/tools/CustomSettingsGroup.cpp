@@ -54,10 +54,12 @@ QWidget *CustomSettingsGroup::makeDecimalsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int d = 0; d < CustomSettings::DecimalsCount; ++d) {
         auto *spinner = new QSpinBox(page);
         spinner->setObjectName(text(DecimalsInputs[d].control));
         spinner->setRange(0, CustomSettings::MaxDecimals);
+        spinner->setMinimumWidth(80);
         m_decimals[std::size_t(d)] = spinner;
         form->addRow(text(DecimalsInputs[d].label), spinner);
     }
