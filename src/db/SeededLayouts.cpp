@@ -14,7 +14,7 @@ const QHash<QString, int> &contentWidths()
         {QStringLiteral("f_jszcode"), 150},
         {QStringLiteral("f_dipan"), 150},
         {QStringLiteral("f_fdjcode"), 110},
-        {QStringLiteral("f_bdcode"), 130},
+        {QStringLiteral("f_bdcode"), 160},
         {QStringLiteral("f_jfcode"), 120},
         {QStringLiteral("f_xinghao"), 100},
         // Phones and addresses.

@@ -2,7 +2,9 @@
 
 #include "app/DateRangeCaption.h"
 #include "app/Globals.h"
+#include "db/RecordKinds.h"
 #include "grids/DataGrid.h"
+#include "records/RecordGridColumns.h"
 #include "stats/DetailQuery.h"
 #include "stats/Reminders.h"
 #include "stats/Summary.h"
@@ -96,6 +98,13 @@ StatisticRow StatisticRow::reminder(const ReminderTab &tab)
     row.compute = [t](Db &db, const Period &period, const FilterValues &) {
         return Reminders::compute(db, *t, period);
     };
+    // The money of the tab's records as their own list shows it.
+    for (const RecordKind &kind : RecordKinds::all()) {
+        if (kind.table.compare(tab.table, Qt::CaseInsensitive) == 0) {
+            const RecordKind *k = &kind;
+            row.formats = [k](DataGrid *grid) { RecordGridColumns::applyFormats(grid, *k); };
+        }
+    }
     return row;
 }
 

@@ -100,6 +100,32 @@ private slots:
         QCOMPARE(printed, QStringList{QStringLiteral("下次投保列表")});
         QCOMPARE(program.env().platform().texts(), QStringList());
     }
+
+    // Money in the session's amount format, as the insurance list shows it, and a policy number
+    // of the usual length whole in its column.
+    void moneyAndPolicyNumbersShowWhole()
+    {
+        orvtest::LoggedInProgram program;
+        QVERIFY(program.loggedIn());
+        program.env().platform().clock = QDateTime(Today, QTime(9, 0));
+        const QString policy = QStringLiteral("PDZA20241234567890");
+        QVERIFY(orvtest::addRow(QStringLiteral("T_TBrec"),
+                                {{QStringLiteral("F_mainID"), orvtest::addVehicle("浙A1")},
+                                 {QStringLiteral("F_CPcode"), QStringLiteral("浙A1")},
+                                 {QStringLiteral("F_BDcode"), policy},
+                                 {QStringLiteral("F_TBprice"), 1234.5},
+                                 {QStringLiteral("F_NextTBdate"), QStringLiteral("2024-02-10")}}));
+        const bool opened = reporttest::withCommandWindow(program, 401, [&](QWidget *window) {
+            DataGrid *grid = static_cast<ReminderWindow *>(window)->pages().at(0)->grid();
+            QCOMPARE(grid->cellText(0, grid->columnIndex(u"F_TBprice")),
+                     QStringLiteral("￥1,234.50"));
+            const int number = grid->columnIndex(u"F_BDcode");
+            QCOMPARE(grid->cellText(0, number), policy);
+            QVERIFY(grid->view()->columnWidth(number) >
+                    grid->view()->fontMetrics().horizontalAdvance(policy) + 8);
+        });
+        QVERIFY(opened);
+    }
 };
 
 ORV_TEST(ReminderWindowTest)

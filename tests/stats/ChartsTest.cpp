@@ -2,7 +2,6 @@
 #include "stats/Charts.h"
 #include "StatsFixture.h"
 #include "app/DataModule.h"
-#include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -48,18 +47,13 @@ QMap<QString, QList<double>> expectedCounts(Db &db)
 
 } // namespace
 
-class ChartsTest : public QObject {
+class ChartsTest : public FleetTestCase {
     Q_OBJECT
-
-    std::unique_ptr<TestEnvironment> env;
-    Db &db() { return env->dataModule()->db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->connect();
-        QVERIFY(addFleet());
+        QVERIFY(startFleet());
         QVERIFY(addRecordsOfEveryKind());
         // The driver drove one vehicle and was complained about on another.
         QVERIFY(addRecord(QStringLiteral("T_WXrec"), Plain, QStringLiteral("2024-03-02"),
@@ -69,7 +63,6 @@ private slots:
         QVERIFY(addRecord(QStringLiteral("T_WXrec"), Plain, QStringLiteral("2024-04-01"),
                           {{QStringLiteral("F_JSempname"), Driver}}));
     }
-    void cleanup() { env.reset(); }
 
     void aComplaintCountsUnderTheComplainedDriverOnItsOwnRow()
     {

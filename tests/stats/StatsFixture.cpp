@@ -30,6 +30,18 @@ bool addFleet()
                                        {}});
 }
 
+bool FleetTestCase::startFleet()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->connect();
+    return addFleet();
+}
+
+Db &FleetTestCase::db()
+{
+    return m_env->dataModule()->db();
+}
+
 bool addRecord(const QString &table, const QString &plate, const QString &date,
                const SqlParams &fields)
 {

@@ -5,9 +5,12 @@
 #include "db/Database.h"
 #include "db/ResultSet.h"
 #include "support/TestData.h"
+#include "support/TestEnvironment.h"
 
 #include <QDate>
 #include <QMap>
+#include <QObject>
+#include <memory>
 #include <optional>
 
 namespace stattest {
@@ -23,6 +26,23 @@ inline const QString Other = QStringLiteral("浙B00003");   // another unit
 inline const QString Stopped = QStringLiteral("浙A00004"); // out of service, PlainUnit
 inline const QString OtherUnit = QStringLiteral("其他公司");
 bool addFleet();
+
+// A test class whose every test function starts on a fresh database holding the fleet:
+//   private slots:
+//     void init() { QVERIFY(startFleet()); ...the class's own rows... }
+// The database goes after each test function.
+class FleetTestCase : public QObject {
+    Q_OBJECT
+protected:
+    bool startFleet();
+    Db &db();
+
+private slots:
+    void cleanup() { m_env.reset(); }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
 
 // A record of `table` for the vehicle (F_mainID looked up by plate), dated in its date field.
 bool addRecord(const QString &table, const QString &plate, const QString &date,

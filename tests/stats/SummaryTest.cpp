@@ -2,7 +2,6 @@
 #include "stats/Summary.h"
 #include "StatsFixture.h"
 #include "app/DataModule.h"
-#include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -37,18 +36,13 @@ Period march()
 
 } // namespace
 
-class SummaryTest : public QObject {
+class SummaryTest : public FleetTestCase {
     Q_OBJECT
-
-    std::unique_ptr<TestEnvironment> env;
-    Db &db() { return env->dataModule()->db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->connect();
-        QVERIFY(addFleet());
+        QVERIFY(startFleet());
         // Two repairs and a refuelling in March for the first vehicle, a repair before and
         // after; the other unit's vehicle has records only outside March.
         QVERIFY(addRepair(Plain, QStringLiteral("2024-03-01"), 3, 100));
@@ -62,7 +56,6 @@ private slots:
             QStringLiteral("T_SGrec"), Other, QStringLiteral("2023-05-05"),
             {{QStringLiteral("F_officePrice"), 1000}, {QStringLiteral("F_gerenPrice"), 200}}));
     }
-    void cleanup() { env.reset(); }
 
     void twoRepairsAndARefuellingMakeOneRow()
     {
