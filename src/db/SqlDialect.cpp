@@ -145,3 +145,8 @@ QString SqlDialect::quoted(const QString &value)
     v.replace(u'\'', QStringLiteral("''"));
     return u'\'' + v + u'\'';
 }
+
+QString SqlDialect::notIndexKey(const QString &column)
+{
+    return u'+' + column; // keeps value and collation, as normalize() does for the plate
+}

@@ -19,6 +19,11 @@ QString normalize(const QString &sql);
 // The one place where a value must become statement text: a literal with single quotes doubled.
 QString quoted(const QString &value);
 
+// A column as a term the engine picks no index for. The statistics read their record tables
+// whole through the covering plate-first indexes, in plate order, so that grouping needs no sort;
+// a date range would otherwise draw the engine to the date index, its table reads and a sort.
+QString notIndexKey(const QString &column);
+
 // Gives the connection a table of its own with the name and columns of a shared table (work
 // tables), unless it has one already. An unqualified name finds the connection's table before
 // the shared one, so statements written for the shared table, the stored ones included, work on

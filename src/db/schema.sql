@@ -502,6 +502,16 @@ CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_CPcode ON T_YHrec (F_CPcode);
 CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_JYdate_F_CPcode ON T_YHrec (F_JYdate, F_CPcode);
 DROP INDEX IF EXISTS ix_T_YHrec_F_JYdate;
 
+-- The summary and the charts read the record tables whole through these, in plate and driver
+-- order: the index holds every column they test and add up, so they group without a sort and
+-- without reading a table row; the period is tested inside the index.
+CREATE INDEX IF NOT EXISTS ix_T_WXrec_F_CPcode_totals ON T_WXrec (F_CPcode, F_JSempname, F_WXdate, F_WXdayNum, F_WXprice);
+CREATE INDEX IF NOT EXISTS ix_T_SGrec_F_CPcode_totals ON T_SGrec (F_CPcode, F_JSempname, F_SGdate, F_officePrice, F_gerenPrice);
+CREATE INDEX IF NOT EXISTS ix_T_WZrec_F_CPcode_totals ON T_WZrec (F_CPcode, F_JSempname, F_WZdate, F_FKprice);
+CREATE INDEX IF NOT EXISTS ix_T_TSrec_F_CPcode_totals ON T_TSrec (F_CPcode, F_TSempname, F_TSdate);
+CREATE INDEX IF NOT EXISTS ix_T_CCrec_F_CPcode_totals ON T_CCrec (F_CPcode, F_JSempname, F_CCdate, F_GLnum, F_ZCprice, F_YLnum, F_SRprice);
+CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_CPcode_totals ON T_YHrec (F_CPcode, F_JSempname, F_JYdate, F_shijiLC, F_YLnum, F_totalPrice);
+
 CREATE INDEX IF NOT EXISTS ix_LogRec_F_OperDate ON LogRec (F_OperDate, F_OperTime);
 CREATE INDEX IF NOT EXISTS ix_t_code_F_type ON t_code (F_type);
 CREATE INDEX IF NOT EXISTS ix_cfg_grid_F_name ON cfg_grid (F_name, F_fieldname);

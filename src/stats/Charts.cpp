@@ -2,6 +2,7 @@
 
 #include "PrivateRun.h"
 #include "app/UnitFilter.h"
+#include "db/SqlDialect.h"
 
 namespace {
 
@@ -9,7 +10,14 @@ const QString InsertHead =
     QStringLiteral("insert into tempCLstat(F_CPcode,F_EmpName,F_WXnum,F_SGnum,F_WZnum,F_TSnum,"
                    "F_CCnum,F_JYnum,F_GLnum,F_YLnum,F_ZCprice,F_SRprice,F_flag) ");
 
-// Each kind's table, date field, the driver it counts under and its values after the driver.
+// The work table's figures after plate and driver, in the order of its insert list.
+const QStringList Figures = {QStringLiteral("F_WXnum"),   QStringLiteral("F_SGnum"),
+                             QStringLiteral("F_WZnum"),   QStringLiteral("F_TSnum"),
+                             QStringLiteral("F_CCnum"),   QStringLiteral("F_JYnum"),
+                             QStringLiteral("F_GLnum"),   QStringLiteral("F_YLnum"),
+                             QStringLiteral("F_ZCprice"), QStringLiteral("F_SRprice")};
+
+// Each kind's table, date field, the driver it counts under and its figures.
 struct Kind {
     const char *table;
     const char *dateField;
@@ -18,38 +26,43 @@ struct Kind {
 };
 
 const Kind Kinds[] = {
-    {"T_WXrec", "F_WXdate", "F_JSempname", "count(*),0,0,0,0,0,0,0,0,0,0"},
-    {"T_SGrec", "F_SGdate", "F_JSempname", "0,count(*),0,0,0,0,0,0,0,0,0"},
-    {"T_WZrec", "F_WZdate", "F_JSempname", "0,0,count(*),0,0,0,0,0,0,0,0"},
-    {"T_TSrec", "F_TSdate", "F_TSempname", "0,0,0,count(*),0,0,0,0,0,0,0"},
+    {"T_WXrec", "F_WXdate", "F_JSempname", "count(*),0,0,0,0,0,0,0,0,0"},
+    {"T_SGrec", "F_SGdate", "F_JSempname", "0,count(*),0,0,0,0,0,0,0,0"},
+    {"T_WZrec", "F_WZdate", "F_JSempname", "0,0,count(*),0,0,0,0,0,0,0"},
+    {"T_TSrec", "F_TSdate", "F_TSempname", "0,0,0,count(*),0,0,0,0,0,0"},
     {"T_CCrec", "F_CCdate", "F_JSempname",
-     "0,0,0,0,count(*),0,sum(F_GLnum),sum(F_YLnum),sum(F_ZCprice),sum(F_SRprice),0"},
-    {"T_YHrec", "F_JYdate", "F_JSempname", "0,0,0,0,0,count(*),0,0,0,0,0"},
+     "0,0,0,0,count(*),0,sum(F_GLnum),sum(F_YLnum),sum(F_ZCprice),sum(F_SRprice)"},
+    {"T_YHrec", "F_JYdate", "F_JSempname", "0,0,0,0,0,count(*),0,0,0,0"},
 };
 
 } // namespace
 
 QList<SqlStatement> Charts::fill(const Period &period)
 {
-    QList<SqlStatement> steps;
-    for (const Kind &kind : Kinds) {
-        const QString driver = QLatin1String(kind.driver);
-        SqlStatement s(InsertHead + QStringLiteral("select F_CPcode,") + driver + u',' +
-                       QLatin1String(kind.values) + QStringLiteral(" from ") +
-                       QLatin1String(kind.table) + QStringLiteral(" where (1=1) "));
-        period.appendTo(s, QLatin1String(kind.dateField));
-        s.append(unitFilter(UnitFilter::Plate));
-        s.append(QStringLiteral(" group by F_CPcode,") + driver);
-        steps << s;
-    }
-    steps << SqlStatement(
+    // One pass: each kind's counts per plate and driver read in that order from its covering
+    // index, then added up straight into the work table.
+    SqlStatement s(
         InsertHead +
         QStringLiteral("select F_CPcode,F_EmpName,sum(F_WXnum),sum(F_SGnum),sum(F_WZnum),"
                        "sum(F_TSnum),sum(F_CCnum),sum(F_JYnum),coalesce(sum(F_GLnum),0),"
                        "coalesce(sum(F_YLnum),0),coalesce(sum(F_ZCprice),0),"
-                       "coalesce(sum(F_SRprice),0),1 from tempCLstat group by F_CPcode,F_EmpName"));
-    steps << SqlStatement(QStringLiteral("delete from tempCLstat where F_flag = 0"));
-    return steps;
+                       "coalesce(sum(F_SRprice),0),1 from ("));
+    for (const Kind &kind : Kinds) {
+        const QString driver = QLatin1String(kind.driver);
+        const QStringList values = QString::fromLatin1(kind.values).split(u',');
+        QStringList named;
+        for (int i = 0; i < Figures.size(); ++i)
+            named << values.at(i) + QStringLiteral(" as ") + Figures.at(i);
+        s.append(QLatin1String(&kind == Kinds ? "" : "union all ") +
+                 QStringLiteral("select F_CPcode,") + driver + QStringLiteral(" as F_EmpName,") +
+                 named.join(u',') + QStringLiteral(" from ") + QLatin1String(kind.table) +
+                 QStringLiteral(" where (1=1) "));
+        period.appendTo(s, SqlDialect::notIndexKey(QLatin1String(kind.dateField)));
+        s.append(unitFilter(UnitFilter::Plate));
+        s.append(QStringLiteral("group by F_CPcode,") + driver + u' ');
+    }
+    s.append(QStringLiteral(") as kinds group by F_CPcode,F_EmpName"));
+    return {s};
 }
 
 StatResult Charts::fillStatTable(Db &db, const Period &period)

@@ -2,6 +2,7 @@
 
 #include "PrivateRun.h"
 #include "app/UnitFilter.h"
+#include "db/SqlDialect.h"
 
 #include <utility>
 
@@ -66,8 +67,15 @@ const StatFilter *filterOf(const QString &option)
 
 QList<SqlStatement> Summary::fill(const Period &period, const FilterValues &filters)
 {
-    QList<SqlStatement> steps;
+    // One pass: each kind's per-plate totals read in plate order from its covering index, then
+    // added up per plate straight into the work table.
     const StatFilter *driver = filterOf(QStringLiteral("driver"));
+    QStringList sums{QStringLiteral("F_CPcode")};
+    for (const QString &total : Totals)
+        sums << QStringLiteral("coalesce(sum(%1),0)").arg(total);
+    sums << QStringLiteral("1");
+    SqlStatement s(insertHead() + QStringLiteral("select ") + sums.join(u',') +
+                   QStringLiteral(" from ("));
     for (const Kind &kind : Kinds) {
         QStringList values{QStringLiteral("F_CPcode")};
         for (const QString &total : Totals) {
@@ -75,25 +83,17 @@ QList<SqlStatement> Summary::fill(const Period &period, const FilterValues &filt
             for (const auto &[column, expression] : kind.values)
                 if (total == QLatin1String(column))
                     value = QLatin1String(expression);
-            values << value;
+            values << value + QStringLiteral(" as ") + total;
         }
-        values << QStringLiteral("0");
-        SqlStatement s(insertHead() + QStringLiteral("select ") + values.join(u',') +
-                       QStringLiteral(" from ") + QLatin1String(kind.table) +
-                       QStringLiteral(" where (1=1) "));
-        period.appendTo(s, QLatin1String(kind.dateField));
+        s.append(QLatin1String(&kind == Kinds ? "" : "union all ") + QStringLiteral("select ") +
+                 values.join(u',') + QStringLiteral(" from ") + QLatin1String(kind.table) +
+                 QStringLiteral(" where (1=1) "));
+        period.appendTo(s, SqlDialect::notIndexKey(QLatin1String(kind.dateField)));
         appendFilter(s, *driver, filters);
-        s.append(QStringLiteral("group by F_CPcode"));
-        steps << s;
+        s.append(QStringLiteral("group by F_CPcode "));
     }
-    QStringList sums{QStringLiteral("F_CPcode")};
-    for (const QString &total : Totals)
-        sums << QStringLiteral("coalesce(sum(%1),0)").arg(total);
-    sums << QStringLiteral("1");
-    steps << SqlStatement(insertHead() + QStringLiteral("select ") + sums.join(u',') +
-                          QStringLiteral(" from tempCLtotal group by F_CPcode"));
-    steps << SqlStatement(QStringLiteral("delete from tempCLtotal where F_flag = 0"));
-    return steps;
+    s.append(QStringLiteral(") as kinds group by F_CPcode"));
+    return {s};
 }
 
 SqlStatement Summary::read(const FilterValues &filters)

@@ -11,8 +11,7 @@
 namespace Summary {
 inline const QString WorkTable = QStringLiteral("tempCLtotal");
 
-// The statements that fill the work table: one per kind, the per-plate totals, the removal of
-// the per-kind rows.
+// The statement that fills the work table: the per-plate totals of every kind in one grouped pass.
 QList<SqlStatement> fill(const Period &period, const FilterValues &filters);
 // The result's reading, in the window's column order, by plate.
 SqlStatement read(const FilterValues &filters);

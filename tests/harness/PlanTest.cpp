@@ -29,8 +29,9 @@ namespace {
 struct Watched {
     QString name;
     std::function<SqlStatement()> statement;
-    QString table; // what the statement reads
-    QString index; // the index its plan must read the table through; "a|b": either of them
+    QString table;         // what the statement reads
+    QString index;         // the index its plan must read the table through; "a|b": either of them
+    bool covering = false; // and without reading the table's rows
 };
 
 std::vector<Watched> watched()
@@ -70,33 +71,22 @@ std::vector<Watched> watched()
                    },
                    QStringLiteral("LogRec"), QStringLiteral("ix_LogRec_F_OperDate")});
 
-    // The statistics over this year: every statement that reads a record table.
+    // The statistics over this year. The summary and the charts fill their work table in one
+    // statement that reads each record table whole through its covering plate-first index (no
+    // table row, no sort); the detail lists read their period through the date index.
     const Period year = Period::yearOf(today);
     const auto dateIndex = [](const QString &table, const QString &dateField) {
         return QStringLiteral("ix_%1_%2_F_CPcode").arg(table, dateField);
     };
-    const QList<std::pair<QString, QString>> summaryTables = {
-        {QStringLiteral("T_WXrec"), QStringLiteral("F_WXdate")},
-        {QStringLiteral("T_SGrec"), QStringLiteral("F_SGdate")},
-        {QStringLiteral("T_WZrec"), QStringLiteral("F_WZdate")},
-        {QStringLiteral("T_CCrec"), QStringLiteral("F_CCdate")},
-        {QStringLiteral("T_YHrec"), QStringLiteral("F_JYdate")}};
-    for (int i = 0; i < summaryTables.size(); ++i) {
-        const auto &[table, date] = summaryTables.at(i);
-        all.push_back({QStringLiteral("summary year ") + table,
-                       [=] { return Summary::fill(year, {}).at(i); }, table,
-                       dateIndex(table, date)});
-    }
-    const QList<std::pair<QString, QString>> chartTables =
-        summaryTables.mid(0, 3) +
-        QList<std::pair<QString, QString>>{
-            {QStringLiteral("T_TSrec"), QStringLiteral("F_TSdate")}} +
-        summaryTables.mid(3);
-    for (int i = 0; i < chartTables.size(); ++i) {
-        const auto &[table, date] = chartTables.at(i);
-        all.push_back({QStringLiteral("chart year ") + table,
-                       [=] { return Charts::fill(year).at(i); }, table, dateIndex(table, date)});
-    }
+    const FilterValues driver{{QStringLiteral("driver"), QStringLiteral("王")}};
+    for (const char *table : {"T_WXrec", "T_SGrec", "T_WZrec", "T_CCrec", "T_YHrec"})
+        all.push_back({QStringLiteral("summary year ") + QLatin1String(table),
+                       [=] { return Summary::fill(year, driver).first(); }, QLatin1String(table),
+                       QStringLiteral("ix_%1_F_CPcode_totals").arg(QLatin1String(table)), true});
+    for (const char *table : {"T_WXrec", "T_SGrec", "T_WZrec", "T_TSrec", "T_CCrec", "T_YHrec"})
+        all.push_back({QStringLiteral("chart year ") + QLatin1String(table),
+                       [=] { return Charts::fill(year).first(); }, QLatin1String(table),
+                       QStringLiteral("ix_%1_F_CPcode_totals").arg(QLatin1String(table)), true});
     for (const QList<DetailMember> *list :
          {&StatisticMembers::detailTabs(), &StatisticMembers::perKind()})
         for (const DetailMember &member : *list)
@@ -115,12 +105,14 @@ std::vector<Watched> watched()
 }
 
 // Every step of the plan that reads the table, and whether each goes through the index.
-QString misread(const QStringList &steps, const QString &table, const QString &index)
+QString misread(const QStringList &steps, const QString &table, const QString &index, bool covering)
 {
     const QRegularExpression reads(QStringLiteral("\\bTABLE %1\\b").arg(table),
                                    QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression throughIndex(
-        QStringLiteral("\\bTABLE %1( AS \\w+)? USING (COVERING )?INDEX (%2)\\b").arg(table, index),
+        QStringLiteral("\\bTABLE %1( AS \\w+)? USING %2INDEX (%3)\\b")
+            .arg(table, covering ? QStringLiteral("COVERING ") : QStringLiteral("(COVERING )?"),
+                 index),
         QRegularExpression::CaseInsensitiveOption);
     int reading = 0;
     for (const QString &step : steps) {
@@ -178,7 +170,7 @@ private slots:
         const SqlStatement statement = w.statement();
         const QueryPlan plan = QueryPlan::of(db(), statement.sql, statement.params);
         QVERIFY2(plan.ok, qPrintable(plan.error));
-        const QString wrong = misread(plan.steps, w.table, w.index);
+        const QString wrong = misread(plan.steps, w.table, w.index, w.covering);
         QVERIFY2(
             wrong.isEmpty(),
             qPrintable(QStringLiteral("%1\nplan:\n%2\nwants %3").arg(wrong, plan.text(), w.index)));

@@ -73,6 +73,22 @@ private slots:
         QCOMPARE(difference(expectedSummary(db(), From, To), figuresOf(r)), QString());
     }
 
+    // Plates compare without case: kinds that spell the plate differently add to one row.
+    void aPlateSpelledInAnotherCaseAddsToItsRow()
+    {
+        const QString lower = Plain.toLower();
+        QVERIFY(lower != Plain);
+        QVERIFY(addFuel(lower, QStringLiteral("2024-03-20")));
+        QVERIFY(addRecord(QStringLiteral("T_WZrec"), lower, QStringLiteral("2024-03-21"),
+                          {{QStringLiteral("F_FKprice"), 200}}));
+        const StatResult result = Summary::compute(db(), march(), {});
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(result.rows.rowCount(), 1);
+        QCOMPARE(result.rows.value(0, u"F_wxNum").toDouble(), 2.0);
+        QCOMPARE(result.rows.value(0, u"F_JYnum").toDouble(), 2.0);
+        QCOMPARE(result.rows.value(0, u"F_WZfkPrice").toDouble(), 200.0);
+    }
+
     // The columns are the window's, in its order.
     void columnsFollowTheWindow()
     {
