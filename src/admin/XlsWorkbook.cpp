@@ -4,9 +4,13 @@
 // it does then cannot be contained in this process. So the workbook is read in a child process
 // of its own, which hands the cells back through a pipe: a file that makes the library crash or
 // hang costs the child, and the operator gets "damaged" instead of losing the program.
-#include "CompoundFileCheck.h"
+//
+// libfreexl leaves the text cells that carry formatting runs (RSTRING records) empty; the child
+// reads those from the workbook stream itself.
+#include "CompoundFile.h"
 #include "SpreadsheetValues.h"
 #include "WorkbookReader.h"
+#include "XlsRichStrings.h"
 
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -49,8 +53,9 @@ QString cellText(const FreeXL_CellValue &cell)
     }
 }
 
-// The sheet's rows; false when the file breaks off inside it.
-bool readSheet(const void *handle, WorkbookSheet &sheet, qsizetype &cells)
+// The sheet's rows, its rich text cells from `rich`; false when the file breaks off inside it.
+bool readSheet(const void *handle, const XlsRichStrings::Sheet &rich, WorkbookSheet &sheet,
+               qsizetype &cells)
 {
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -71,7 +76,8 @@ bool readSheet(const void *handle, WorkbookSheet &sheet, qsizetype &cells)
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
                 return false;
-            const QString text = cellText(cell);
+            const QString text =
+                cell.type == FREEXL_CELL_NULL ? rich.text(int(r), c) : cellText(cell);
             if (!text.isEmpty()) {
                 while (row.size() < c)
                     row << QString();
@@ -84,11 +90,39 @@ bool readSheet(const void *handle, WorkbookSheet &sheet, qsizetype &cells)
     return true;
 }
 
+// The rich text cells of each sheet; none for a workbook older than BIFF8 (a "Book" stream).
+std::optional<QList<XlsRichStrings::Sheet>> richStrings(const CompoundFile &container)
+{
+    QByteArray stream;
+    switch (container.rootStream(u"Workbook", &stream)) {
+    case CompoundFile::Lookup::Found:
+        return XlsRichStrings::read(stream);
+    case CompoundFile::Lookup::Absent:
+        return QList<XlsRichStrings::Sheet>();
+    case CompoundFile::Lookup::Damaged:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The sheet's rich text cells, found by its name (and by its place should libfreexl decode the
+// name otherwise).
+XlsRichStrings::Sheet richSheet(const QList<XlsRichStrings::Sheet> &sheets, const QString &name,
+                                int index)
+{
+    for (const XlsRichStrings::Sheet &sheet : sheets) {
+        if (sheet.name == name)
+            return sheet;
+    }
+    return sheets.value(index);
+}
+
 Workbook readHere(const QString &path)
 {
     Workbook book;
     QFile bytes(path);
-    if (!bytes.open(QIODevice::ReadOnly) || !compoundFileDirectoryIsSound(bytes.readAll())) {
+    const CompoundFile container(bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray());
+    if (!container.directoryIsSound()) {
         book.error = WorkbookReader::Damaged;
         return book;
     }
@@ -115,6 +149,11 @@ Workbook readHere(const QString &path)
         book.error = WorkbookReader::Damaged;
         return book;
     }
+    const std::optional<QList<XlsRichStrings::Sheet>> rich = richStrings(container);
+    if (!rich) {
+        book.error = WorkbookReader::Damaged;
+        return book;
+    }
     qsizetype cells = 0;
     for (unsigned short index = 0; index < sheets; ++index) {
         const char *name = nullptr;
@@ -125,7 +164,7 @@ Workbook readHere(const QString &path)
         }
         WorkbookSheet sheet;
         sheet.name = name ? QString::fromUtf8(name) : QString();
-        if (!readSheet(xls.handle, sheet, cells)) {
+        if (!readSheet(xls.handle, richSheet(*rich, sheet.name, index), sheet, cells)) {
             book.error = WorkbookReader::Damaged;
             return book;
         }

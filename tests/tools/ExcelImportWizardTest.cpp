@@ -41,6 +41,12 @@ QString calcWorkbook(const QString &suffix)
     return QFINDTESTDATA(QStringLiteral("data/libreoffice-fleet.") + suffix);
 }
 
+// The same workbook saved again by Gnumeric, kept in the tree.
+QString gnumericWorkbook(const QString &suffix)
+{
+    return QFINDTESTDATA(QStringLiteral("data/gnumeric-fleet.") + suffix);
+}
+
 // Workbooks written by scripts/make-workbooks (python3-xlwt and python3-openpyxl).
 QString scriptWorkbook(const QString &name)
 {
@@ -159,6 +165,19 @@ void ExcelImportWizardTest::importsWorkbooksOfEachWriter_data()
         << QStringList{"陈一", "1985-06-07", "2012-01-02", "12", "13800000001"};
     QTest::newRow("calc xlsx, fractions and empty dates")
         << calcWorkbook("xlsx") << "t_employee" << 1 << 3 << "F_code = 'L003'" << employeeFields
+        << QStringList{"吴三", "1992-02-29", NoDate::stored, "3.5", "13900000003"};
+    // Gnumeric writes its own records and styles for the same cells.
+    QTest::newRow("gnumeric xls, date cells")
+        << gnumericWorkbook("xls") << "t_cars" << 0 << 4 << "F_code = '京L00001'" << vehicleFields
+        << QStringList{"大众", "235000", "2020-04-01", "2020-05-20", "5", "办公用车"};
+    QTest::newRow("gnumeric xls, typed dates")
+        << gnumericWorkbook("xls") << "t_cars" << 0 << 4 << "F_code = '京L00003'" << vehicleFields
+        << QStringList{"解放", "99.9", "2021-03-04", "2021-03-05", "3", ""};
+    QTest::newRow("gnumeric xlsx, empty cells")
+        << gnumericWorkbook("xlsx") << "t_cars" << 0 << 4 << "F_code = '京L00002'" << vehicleFields
+        << QStringList{"", "158000.5", NoDate::stored, "2018-10-08", "", ""};
+    QTest::newRow("gnumeric xlsx, second sheet")
+        << gnumericWorkbook("xlsx") << "t_employee" << 1 << 3 << "F_code = 'L003'" << employeeFields
         << QStringList{"吴三", "1992-02-29", NoDate::stored, "3.5", "13900000003"};
     // The other writers: openpyxl (2,000 names, the other fields not in the sheet) and xlwt (the
     // sample shipped beside the program).
