@@ -65,6 +65,17 @@ void WorkbookReaderTest::cellsReadAsText_data()
         QTest::addRow("%s empty first cell", file) << f << 6 << "车牌"
                                                    << "";
     }
+    // Gnumeric writes texts that mix scripts as rich text (RSTRING, which libfreexl skips) and
+    // carries long ones over into CONTINUE records, even in the middle of a character.
+    const QString gnumeric = QFINDTESTDATA("../tools/data/gnumeric-long-texts.xls");
+    QTest::newRow("gnumeric xls rich text") << gnumeric << 2 << "车牌"
+                                            << "京L00001";
+    QTest::newRow("gnumeric xls long 16-bit rich text")
+        << gnumeric << 2 << "备注" << QStringLiteral("京") + QString(4200, u'L') + u'尾';
+    QTest::newRow("gnumeric xls long 8-bit rich text")
+        << gnumeric << 3 << "备注" << u'A' + QString(8500, u'B') + u'Z';
+    QTest::newRow("gnumeric xls rich text after long ones") << gnumeric << 4 << "车牌"
+                                                            << "京L00003";
 }
 
 void WorkbookReaderTest::cellsReadAsText()
@@ -124,6 +135,14 @@ void WorkbookReaderTest::badInputGetsAMessage_data()
         << QByteArray("<protected.xls>") << WorkbookReader::PasswordProtected;
     QTest::newRow("encrypted xlsx")
         << QByteArray("<encrypted.xlsx>") << WorkbookReader::PasswordProtected;
+    // A rich text cell ("京L00001") whose length runs past its record: the plate would be lost.
+    QFile gnumeric(QFINDTESTDATA("../tools/data/gnumeric-fleet.xls"));
+    QVERIFY(gnumeric.open(QIODevice::ReadOnly));
+    QByteArray overrun = gnumeric.readAll();
+    const qsizetype plate = overrun.indexOf(QByteArray("\x07\x00\x01\xac\x4e", 5));
+    QVERIFY(plate > 0);
+    overrun[plate + 1] = '\x7f';
+    QTest::newRow("xls rich text longer than its record") << overrun << WorkbookReader::Damaged;
     QTest::newRow("missing file") << QByteArray("<no such file.xls>") << WorkbookReader::NoFile;
     // Files on which libfreexl reads past a buffer or frees memory twice (found by fuzzing).
     for (const QString &name : QDir(QStringLiteral(ORV_WORKBOOK_FAULTS)).entryList(QDir::Files))
