@@ -17,9 +17,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +33,35 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
+
+// The window's picture: a database drum with the arrow of a copy going out of it.
+QPixmap databasePicture()
+{
+    QPixmap picture(96, 96);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor body(70, 110, 160);
+    p.setPen(QPen(body.darker(140), 2));
+    for (int layer = 2; layer >= 0; --layer) {
+        const int top = 14 + layer * 20;
+        p.setBrush(body.lighter(100 + layer * 12));
+        p.drawRect(QRectF(10, top + 8, 56, 20));
+        p.drawEllipse(QRectF(10, top + 18, 56, 16));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(11, top + 8, 54, 19));
+        p.setPen(QPen(body.darker(140), 2));
+        p.drawLine(QPointF(10, top + 8), QPointF(10, top + 26));
+        p.drawLine(QPointF(66, top + 8), QPointF(66, top + 26));
+        p.setBrush(body.lighter(150));
+        p.drawEllipse(QRectF(10, top, 56, 16));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 150, 80));
+    const QPointF arrow[] = {{62, 58}, {76, 58}, {76, 48}, {92, 66}, {76, 84}, {76, 74}, {62, 74}};
+    p.drawPolygon(arrow, 7);
+    return picture;
+}
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -65,7 +94,7 @@ DataBackupWindow::DataBackupWindow(QWidget *parent) : QDialog(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(64, 64));
+    picture->setPixmap(databasePicture());
     picture->setAlignment(Qt::AlignCenter);
     picture->setMinimumWidth(120);
 
