@@ -1,6 +1,7 @@
 #include "DataBackupWindow.h"
 
 #include "FolderPicker.h"
+#include "NamedButton.h"
 
 #include "admin/DatabaseBackup.h"
 #include "admin/DatabaseRestore.h"
@@ -63,14 +64,6 @@ QPixmap databasePicture()
     return picture;
 }
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 const QStringList &DataBackupWindow::modeTexts()
@@ -126,10 +119,10 @@ DataBackupWindow::DataBackupWindow(QWidget *parent) : QDialog(parent)
     pathLayout->addLayout(pathRow);
     pathLayout->addWidget(note);
 
-    QPushButton *backData = button(QStringLiteral("BackData"), QStringLiteral("备份"), this);
-    RecoverData = button(QStringLiteral("RecoverData"), QStringLiteral("恢复"), this);
-    QPushButton *ok = button(QStringLiteral("Button1"), QStringLiteral("确定"), this);
-    QPushButton *close = button(QStringLiteral("Button2"), QStringLiteral("关闭"), this);
+    QPushButton *backData = namedButton(QStringLiteral("BackData"), QStringLiteral("备份"), this);
+    RecoverData = namedButton(QStringLiteral("RecoverData"), QStringLiteral("恢复"), this);
+    QPushButton *ok = namedButton(QStringLiteral("Button1"), QStringLiteral("确定"), this);
+    QPushButton *close = namedButton(QStringLiteral("Button2"), QStringLiteral("关闭"), this);
     connect(backData, &QPushButton::clicked, this, &DataBackupWindow::BackDataClick);
     connect(RecoverData, &QPushButton::clicked, this, &DataBackupWindow::RecoverDataClick);
     connect(ok, &QPushButton::clicked, this, &DataBackupWindow::Button1Click);

@@ -1,5 +1,7 @@
 #include "DataClearWindow.h"
 
+#include "NamedButton.h"
+
 #include "admin/DataClearing.h"
 #include "app/DataModule.h"
 #include "app/Messages.h"
@@ -16,14 +18,6 @@
 namespace {
 
 constexpr int Columns = 3;
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -56,8 +50,8 @@ DataClearWindow::DataClearWindow(QWidget *parent) : QDialog(parent)
             m_boxes.at(follower)->setChecked(on);
     });
 
-    QPushButton *all = button(QStringLiteral("btnAll"), QStringLiteral("全选"), this);
-    QPushButton *none = button(QStringLiteral("btnNone"), QStringLiteral("不选"), this);
+    QPushButton *all = namedButton(QStringLiteral("btnAll"), QStringLiteral("全选"), this);
+    QPushButton *none = namedButton(QStringLiteral("btnNone"), QStringLiteral("不选"), this);
     connect(all, &QPushButton::clicked, this, [this] { tickAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { tickAll(false); });
     auto *choice = new QVBoxLayout;
@@ -72,8 +66,8 @@ DataClearWindow::DataClearWindow(QWidget *parent) : QDialog(parent)
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
     auto *note = new QLabel(Note, this);
     note->setObjectName(QStringLiteral("lblNote"));
-    QPushButton *ok = button(QStringLiteral("Button1"), QStringLiteral("确定"), this);
-    QPushButton *close = button(QStringLiteral("Button2"), QStringLiteral("关闭"), this);
+    QPushButton *ok = namedButton(QStringLiteral("Button1"), QStringLiteral("确定"), this);
+    QPushButton *close = namedButton(QStringLiteral("Button2"), QStringLiteral("关闭"), this);
     connect(ok, &QPushButton::clicked, this, &DataClearWindow::Button1Click);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto *bottom = new QHBoxLayout;

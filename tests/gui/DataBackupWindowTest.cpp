@@ -28,14 +28,7 @@ using K = Platform::MessageKind;
 
 const QDate Today(2024, 5, 6);
 
-QStringList plates(Db &db)
-{
-    const QueryResult r = db.query(QStringLiteral("select F_code from T_cars order by F_code"));
-    QStringList values;
-    for (int row = 0; row < r.rows.rowCount(); ++row)
-        values << r.rows.text(row, 0);
-    return values;
-}
+using orvtest::plates;
 
 QStringList platesIn(const QString &file)
 {
@@ -115,6 +108,13 @@ struct BackupWindow {
     {
         return IniFile(env.path(QStringLiteral("config.ini")))
             .readInteger(QStringLiteral("config"), QStringLiteral("ibak"), -1);
+    }
+    // A folder that cannot be made: a file stands where its parent would.
+    QString folderUnderAFile()
+    {
+        QFile plain(env.path(QStringLiteral("a-file")));
+        return plain.open(QIODevice::WriteOnly) ? env.path(QStringLiteral("a-file/sub"))
+                                                : QString();
     }
     QString todaysFile(const QString &folder) const
     {
@@ -205,10 +205,7 @@ void DataBackupWindowTest::okStoresThePathAndTheMode()
     QVERIFY(w.window->isVisible()); // 确定 leaves the window open
 
     // A folder that cannot be made is reported (without a blank before 创建, as 确定 words it).
-    QFile plainFile(w.env.path(QStringLiteral("a-file")));
-    QVERIFY(plainFile.open(QIODevice::WriteOnly));
-    plainFile.close();
-    const QString impossible = w.env.path(QStringLiteral("a-file/sub"));
+    const QString impossible = w.folderUnderAFile();
     w.type(impossible);
     w.answer({A::Yes});
     w.click("Button1");
@@ -262,10 +259,7 @@ void DataBackupWindowTest::backupAsksForAMissingFolder()
     QCOMPARE(platesIn(w.todaysFile(folder)), QStringList{QStringLiteral("京A1")});
 
     // A folder that cannot be made stops the backup.
-    QFile plainFile(w.env.path(QStringLiteral("a-file")));
-    QVERIFY(plainFile.open(QIODevice::WriteOnly));
-    plainFile.close();
-    const QString impossible = w.env.path(QStringLiteral("a-file/sub"));
+    const QString impossible = w.folderUnderAFile();
     w.type(impossible);
     w.answer({A::Yes});
     w.click("BackData");
