@@ -179,20 +179,41 @@ QString DataModule::backupFolder()
                           m_db.path());
 }
 
+bool DataModule::askToMakeFolder(const QString &folder, QWidget *parent, bool notMadeBlank)
+{
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return true;
+    if (ShowMess(parent,
+                 QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"),
+                 MessageKind::Question) != Answer::Yes)
+        return false;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        ShowMess(parent,
+                 QStringLiteral("目录") + folder +
+                     (notMadeBlank ? QStringLiteral(" ") : QString()) +
+                     QStringLiteral("创建失败,请检测路径是否合法!"),
+                 MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+bool DataModule::compactDatabase()
+{
+    const QString path = m_db.path();
+    const QString key = m_db.key();
+    disconnect();
+    const bool compacted = CompactDatabase(path, key) != 0;
+    if (!connectTo(path))
+        ShowMess(OpenFailed, MessageKind::Error);
+    return compacted;
+}
+
 void DataModule::AutoBackup()
 {
     const QString folder = backupFolder();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        if (ShowMess(QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"),
-                     MessageKind::Question) != Answer::Yes)
-            return;
-        if (folder.isEmpty() || !QDir().mkpath(folder)) {
-            ShowMess(QStringLiteral("目录") + folder +
-                         QStringLiteral(" 创建失败,请检测路径是否合法!"),
-                     MessageKind::Error);
-            return;
-        }
-    }
+    if (!askToMakeFolder(folder))
+        return;
     const QString target = QDir(folder).filePath(backupFileName(platform().today()));
     if (QFileInfo::exists(target))
         return; // one backup a day

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 // The data module: owns the one connection and offers every window the shared data services.
 // Every failure is caught here, shown with the service's message and turned into an empty
 // result; the caller decides whether to go on.
@@ -62,6 +64,14 @@ public:
     // The folder a stored F_BakPath names for the database at databasePath.
     static QString backupFolderOf(const QString &stored, const QString &databasePath);
     static QString backupFileName(const QDate &day);
+    // Asks whether to make a missing folder and makes it with every missing parent; false when
+    // declined or when it could not be made (then reported). notMadeBlank: the report has a
+    // blank before 创建, as the backups word it.
+    static bool askToMakeFolder(const QString &folder, QWidget *parent = nullptr,
+                                bool notMadeBlank = true);
+    // Closes the connection, compacts the file it was on and opens it again; false when the
+    // compaction failed. A connection that cannot be opened again is reported.
+    bool compactDatabase();
 
 private:
     Db m_db;

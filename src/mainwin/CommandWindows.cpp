@@ -14,6 +14,8 @@
 #include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
 #include "tools/CompanyInfoWindow.h"
+#include "tools/DataBackupWindow.h"
+#include "tools/DataClearWindow.h"
 #include "tools/ExcelImportWizard.h"
 #include "tools/SettingsWindow.h"
 
@@ -31,6 +33,8 @@ Registry builtWindows()
     r[101].create = [](QWidget *parent) -> QWidget * { return new CompanyInfoWindow(parent); };
     r[104].create = [](QWidget *parent) -> QWidget * { return new WorkLogWindow(parent); };
     r[105].create = [](QWidget *parent) -> QWidget * { return new SettingsWindow(parent); };
+    r[106].create = [](QWidget *parent) -> QWidget * { return new DataBackupWindow(parent); };
+    r[107].create = [](QWidget *parent) -> QWidget * { return new DataClearWindow(parent); };
     r[108].create = [](QWidget *parent) -> QWidget * {
         return new ExcelImportWizard(QStringLiteral("t_employee"), parent);
     };

@@ -12,6 +12,7 @@
 #include "NavigationBar.h"
 #include "ShowOrActivateChild.h"
 
+#include "admin/EmptyRows.h"
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
 #include "app/Globals.h"
@@ -20,6 +21,7 @@
 #include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "session/OperatorLoginWindow.h"
+#include "tools/EmptyRowsCommand.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -163,14 +165,18 @@ void MainWindow::createMenus()
     add(system, {101, 102, 103, 104, 0, 105});
     m_excelMenu = system->addMenu(QStringLiteral("Excel导数据"));
     m_excelMenu->setObjectName(QStringLiteral("mnuExcel"));
+    // The empty-row items clean up after an import and come with its command.
+    const auto emptyRows = [this](const char *name, const EmptyRowKind &kind, int import) {
+        QAction *item = makeAction(QString::fromLatin1(name), kind.itemText, {}, nullptr);
+        connect(item, &QAction::triggered, this,
+                [this, &kind] { EmptyRowsCommand::run(this, kind); });
+        followVisibility(item, m_commands.value(import));
+        return item;
+    };
     m_excelMenu->addAction(m_commands.value(108));
-    // These two items have no command behind them yet; they are kept where the office knows
-    // them and do nothing.
-    m_excelMenu->addAction(
-        makeAction(QStringLiteral("actClearEmpRows"), QStringLiteral("清除员工空行"), {}, nullptr));
+    m_excelMenu->addAction(emptyRows("actClearEmpRows", EmptyRows::employees(), 108));
     m_excelMenu->addAction(m_commands.value(109));
-    m_excelMenu->addAction(
-        makeAction(QStringLiteral("actClearCarRows"), QStringLiteral("清除车辆空行"), {}, nullptr));
+    m_excelMenu->addAction(emptyRows("actClearCarRows", EmptyRows::vehicles(), 109));
     add(system, {0, 106, 107, 110, 0});
     system->addAction(
         makeAction(QStringLiteral("actExit"), QStringLiteral("退出系统"), {}, nullptr));
@@ -439,14 +445,10 @@ void MainWindow::openModal(const Command &command, const CommandWindow &window)
 void MainWindow::compactDatabase()
 {
     // The file the program works on, which is the one "ds" names.
-    const QString path = dm().databasePath();
     closeAllWindows();
-    dm().disconnect();
-    const bool compacted = CompactDatabase(path, QString::fromLatin1(Db::DefaultKey)) != 0;
+    const bool compacted = dm().compactDatabase();
     ShowMess(this, compacted ? CompactSucceeded : CompactFailed,
              compacted ? MessageKind::Information : MessageKind::Error);
-    if (!dm().connectTo(path))
-        ShowMess(this, DataModule::OpenFailed, MessageKind::Error);
     dm().WriteLog(CommandTable::find(110)->logAfter);
 }
 

@@ -6,6 +6,7 @@
 #include "NavigationBar.h"
 #include "ShowOrActivateChild.h"
 
+#include "admin/DataClearing.h"
 #include "app/DataModule.h"
 #include "app/ScriptedPlatform.h"
 #include "app/Startup.h"
@@ -22,6 +23,7 @@
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
 #include "tools/CompanyInfoWindow.h"
+#include "tools/DataClearWindow.h"
 #include "tools/ExcelImportWizard.h"
 #include "tools/ImportFilePage.h"
 #include "tools/ImportPreviewModel.h"
@@ -419,6 +421,18 @@ std::vector<DialogShot> makeDialogShots()
     shots.push_back(
         {"109-4-preview", importWizard, [](QWidget *w) { advanceImport(w, 3, false); }});
     shots.push_back({"109-4-marked", importWizard, [](QWidget *w) { advanceImport(w, 3, true); }});
+    // The clearing window with the vehicles ticked, which ticks the eleven record boxes too.
+    shots.push_back({"107-vehicles",
+                     [](QWidget *main) {
+                         DataClearWindow window(main);
+                         DispFormPos(&window, 1);
+                         window.exec();
+                     },
+                     [](QWidget *window) {
+                         static_cast<DataClearWindow *>(window)
+                             ->box(DataClearing::vehiclesItem())
+                             ->setChecked(true);
+                     }});
     return shots;
 }
 

@@ -24,14 +24,7 @@ QByteArray fileHash(const QString &path)
     return hash.result();
 }
 
-QStringList plates(Db &db)
-{
-    const QueryResult r = db.query(QStringLiteral("select F_code from T_cars order by F_code"));
-    QStringList values;
-    for (int row = 0; row < r.rows.rowCount(); ++row)
-        values << r.rows.text(row, 0);
-    return values;
-}
+using orvtest::plates;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // - A backup taken while another copy saves opens with the key, passes the integrity check and
 //   holds no half save.
 // - A restore while another copy is connected leaves that copy working on the restored data.
+//   These two run through the admin layer and through the backup window's buttons.
 // - A copy restoring two backups in turn and importing a workbook is killed (SIGKILL) again and
 //   again: after every kill the file opens with its key, passes the integrity check and holds
 //   one backup's contents whole, with whole imports only. 20 kills here; ORV_CRASH_KILLS=200 for
@@ -17,10 +18,13 @@
 #include "admin/WorkbookReader.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "tools/DataBackupWindow.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -147,16 +151,27 @@ QString wrongContents(Db &db, const QMap<QString, int> &vehicles)
 
 class MaintenanceCopiesTest : public QObject {
     Q_OBJECT
+    static void throughTheWindowOrNot()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("admin layer") << false;
+        QTest::newRow("backup window") << true;
+    }
 private slots:
+    void backupWhileAnotherCopySaves_data() { throughTheWindowOrNot(); }
     void backupWhileAnotherCopySaves();
+    void restoreWhileAnotherCopyIsConnected_data() { throughTheWindowOrNot(); }
     void restoreWhileAnotherCopyIsConnected();
     void killedDuringRestoresAndImports();
 };
 
 void MaintenanceCopiesTest::backupWhileAnotherCopySaves()
 {
+    QFETCH(bool, window);
     TestEnvironment env;
     DataModule &dm = env.connect();
+    DataBackupWindow backupWindow;
+    backupWindow.show();
     QProcess copy;
     harness::SaveReports reports;
     QVERIFY(harness::startCopy(copy, reports, QStringLiteral("save-and-look"),
@@ -168,10 +183,19 @@ void MaintenanceCopiesTest::backupWhileAnotherCopySaves()
         QTRY_VERIFY((reports.read(copy.readAllStandardOutput()), reports.done.size() > before + 3));
         const QString folder = env.path(QStringLiteral("b%1").arg(n));
         QVERIFY(QDir().mkpath(folder));
-        const BackupOutcome backup = DatabaseBackup::backup(dm.db(), folder, QDate(2024, 5, n));
-        QVERIFY2(backup.ok, qPrintable(backup.error));
+        const QDate day(2024, 5, n);
+        if (window) {
+            env.platform().clock = QDateTime(day, QTime(9, 0));
+            backupWindow.findChild<QLineEdit *>(QStringLiteral("edtBackPath"))->setText(folder);
+            env.platform().answers.enqueue(Platform::Answer::No); // no compaction
+            backupWindow.findChild<QPushButton *>(QStringLiteral("BackData"))->click();
+            QCOMPARE(env.platform().lastText(), DatabaseBackup::Succeeded);
+        } else {
+            const BackupOutcome backup = DatabaseBackup::backup(dm.db(), folder, day);
+            QVERIFY2(backup.ok, qPrintable(backup.error));
+        }
         Db taken;
-        QVERIFY(taken.open(backup.path));
+        QVERIFY(taken.open(DatabaseBackup::fileFor(folder, day)));
         QCOMPARE(taken.integrityCheck(), QStringLiteral("ok"));
         // Every batch the copy had reported before the backup began is whole in it, and none
         // is torn.
@@ -208,9 +232,21 @@ void MaintenanceCopiesTest::restoreWhileAnotherCopyIsConnected()
     QTRY_VERIFY((reports.read(copy.readAllStandardOutput()), reports.done.size() > 3));
     QCOMPARE(reports.wrong, QStringList{QStringLiteral("wrong marker 0")});
 
-    const RestoreOutcome outcome = DatabaseRestore::restore(
-        dm.db(), backup, env.path(QStringLiteral("kept")), QDateTime::currentDateTime());
-    QVERIFY2(outcome.ok, qPrintable(outcome.message));
+    if (QFETCH(bool, window); window) {
+        DataBackupWindow backupWindow;
+        backupWindow.show();
+        env.platform().inputs.enqueue(DatabaseRestore::Code);
+        env.platform().files.enqueue(backup);
+        env.platform().answers.enqueue(Platform::Answer::Yes); // restore
+        env.platform().answers.enqueue(Platform::Answer::No);  // no restart
+        backupWindow.findChild<QPushButton *>(QStringLiteral("RecoverData"))->click();
+        QCOMPARE(env.platform().texts(),
+                 (QStringList{DatabaseRestore::Confirmation, DatabaseRestore::RestartQuestion}));
+    } else {
+        const RestoreOutcome outcome = DatabaseRestore::restore(
+            dm.db(), backup, env.path(QStringLiteral("kept")), QDateTime::currentDateTime());
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+    }
     // The copy sees the restored vehicle and goes on saving into the restored file.
     QTRY_VERIFY((reports.read(copy.readAllStandardOutput()), reports.wrong.size() == 2));
     QCOMPARE(reports.wrong.last(), QStringLiteral("wrong marker 1"));
@@ -233,6 +269,9 @@ void MaintenanceCopiesTest::restoreWhileAnotherCopyIsConnected()
     qint64 checks = 0;
     QCOMPARE(harness::firstLost(db, {nullptr, QString(), QStringLiteral("copy")}, after, &checks),
              QString());
+    // This copy's connection works on the same restored file.
+    const QString codes = QStringLiteral("select count(*) from t_code where F_type = 'copy'");
+    QCOMPARE(count(dm.db(), codes), count(db, codes));
 }
 
 void MaintenanceCopiesTest::killedDuringRestoresAndImports()

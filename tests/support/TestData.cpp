@@ -86,3 +86,12 @@ QString orvtest::restrictedUnitsStored()
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QStringLiteral("'") + PlainUnit + QStringLiteral("','") + quoted + QStringLiteral("'");
 }
+
+QStringList orvtest::plates(Db &db)
+{
+    const QueryResult r = db.query(QStringLiteral("select F_code from T_cars order by F_code"));
+    QStringList values;
+    for (int row = 0; row < r.rows.rowCount(); ++row)
+        values << r.rows.text(row, 0);
+    return values;
+}

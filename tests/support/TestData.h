@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+class Db;
+
 // Rows for tests, written straight into the connected database with bound values.
 namespace orvtest {
 
@@ -48,5 +50,8 @@ inline const QString PlainUnit = QStringLiteral("一车队");
 inline const QString QuotedUnit = QStringLiteral("O'Neil车队");
 // As OperList.F_carS stores them.
 QString restrictedUnitsStored();
+
+// The plates of every vehicle in the file, in order.
+QStringList plates(Db &db);
 
 } // namespace orvtest
