@@ -80,6 +80,19 @@ bool writePermissions(Db &db, const QString &name, const QStringList &ticked)
 
 } // namespace
 
+SqlStatement OperatorAccounts::listStatement(bool withDisabled)
+{
+    SqlStatement s(QStringLiteral("select * from OperList where (1=1) "));
+    if (!withDisabled)
+        s.append(QStringLiteral("and F_flag = false "));
+    return s.append(QStringLiteral("order by F_ID"));
+}
+
+QString OperatorAccounts::deleteQuestion(const QString &name)
+{
+    return QStringLiteral("真的要删除当前操作员 \"%1\" 吗？").arg(name);
+}
+
 bool OperatorAccounts::isBuiltIn(const QString &name)
 {
     return name.trimmed().compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0;
