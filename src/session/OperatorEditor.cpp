@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int ListWidth = 380;
-constexpr int ListHeight = 210;
+constexpr int ListHeight = 288;
 const QString IdField = QStringLiteral("F_ID");
 // Changing an operator shows no password: the stored hash gives nothing back.
 const QString KeepPasswordHint = QStringLiteral("留空则不更改密码");
