@@ -5,7 +5,6 @@
 #include "app/DataModule.h"
 #include "app/Passwords.h"
 #include "grids/DataGrid.h"
-#include "mainwin/MainWindow.h"
 #include "session/LoginAttempts.h"
 #include "session/OperatorAccounts.h"
 #include "session/OperatorEditor.h"
@@ -89,21 +88,8 @@ QueryResult operatorRow(const QString &name)
         {{QStringLiteral("n"), name}});
 }
 
-QStringList granted(const QString &name)
-{
-    const QueryResult r = dm().db().query(
-        QStringLiteral("select F_lmtName from OperLimit where F_OperName = :n order by F_ID"),
-        {{QStringLiteral("n"), name}});
-    QStringList names;
-    for (int row = 0; row < r.rows.rowCount(); ++row)
-        names << r.rows.text(row, 0);
-    return names;
-}
-
-qint64 operatorCount()
-{
-    return dm().db().query(QStringLiteral("select count(*) from OperList")).rows.integer(0, 0);
-}
+using orvtest::grantedPermissions;
+using orvtest::operatorCount;
 
 bool logsIn(const QString &name, const QString &password)
 {
@@ -288,14 +274,14 @@ void OperatorWindowsTest::newOperatorsInASeries()
     const QueryResult wang = operatorRow(QStringLiteral("wang"));
     QCOMPARE(wang.rows.integer(0, 1), 1);
     QCOMPARE(wang.rows.text(0, 2), QStringLiteral("'宁波分公司'"));
-    QCOMPARE(granted(QStringLiteral("wang")),
+    QCOMPARE(grantedPermissions(QStringLiteral("wang")),
              (QStringList{QStringLiteral("员工档案管理"), QStringLiteral("车辆档案管理")}));
     // The stored text is not the password, and only the password logs in.
     QVERIFY(!wang.rows.text(0, 0).contains(QStringLiteral("pw")));
     QVERIFY(logsIn(QStringLiteral("wang"), QStringLiteral("pw 1")));
     QVERIFY(!logsIn(QStringLiteral("wang"), QStringLiteral("pw1")));
     // Saved with no permission ticked: no permission row at all.
-    QCOMPARE(granted(QStringLiteral("zhao")), QStringList());
+    QCOMPARE(grantedPermissions(QStringLiteral("zhao")), QStringList());
     QVERIFY(logsIn(QStringLiteral("zhao"), QString()));
 }
 
@@ -389,7 +375,8 @@ void OperatorWindowsTest::administratorCannotBeTouchedAndDeletionAsks()
     QCOMPARE(operatorCount(), 1);
     QVERIFY(logsIn(QStringLiteral("admin"), QString()));
     // The permission rows of a deleted operator stay.
-    QCOMPARE(granted(QStringLiteral("wang")), QStringList{QStringLiteral("车辆档案管理")});
+    QCOMPARE(grantedPermissions(QStringLiteral("wang")),
+             QStringList{QStringLiteral("车辆档案管理")});
 }
 
 void OperatorWindowsTest::changeOwnPassword_data()
@@ -426,6 +413,7 @@ void OperatorWindowsTest::changeOwnPassword()
     // Typed as a person does: Enter moves on, and on 确定 it presses the button.
     QString label;
     QStringList path;
+    bool stillOpen = true;
     orvtest::whenModalNamed(QStringLiteral("TfrmModPass"), [&](QWidget *dialog) {
         label = child<QLabel>(dialog, "lblOperator")->text();
         for (const QString &typed : {oldPassword, newPassword, confirmation}) {
@@ -438,7 +426,8 @@ void OperatorWindowsTest::changeOwnPassword()
         path << focusName(dialog);
         if (dialog->focusWidget())
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        else
+        stillOpen = dialog->isVisible();
+        if (stillOpen)
             dialog->close();
     });
     program.openCommand(102);
@@ -446,7 +435,7 @@ void OperatorWindowsTest::changeOwnPassword()
     QCOMPARE(label, QStringLiteral("当前操作员：") + name + u' ');
     QCOMPARE(path, (QStringList{"edtOld", "edtNew", "edtCheck", "btnOK"}));
     QCOMPARE(platform.texts(), QStringList{message});
-    QVERIFY(!program.main().findChild<QWidget *>(QStringLiteral("TfrmModPass")));
+    QVERIFY(!stillOpen);
     QCOMPARE(logsIn(name, newPassword), changed);
     QCOMPARE(logsIn(name, QString()), !changed);
     QVERIFY(!operatorRow(name).rows.text(0, 0).contains(newPassword));
