@@ -12,6 +12,8 @@
 #include "reports/ChartWindow.h"
 #include "reports/ReminderWindow.h"
 #include "reports/StatisticWindow.h"
+#include "session/ChangePasswordDialog.h"
+#include "session/OperatorListWindow.h"
 #include "session/WorkLogWindow.h"
 #include "tools/CompanyInfoWindow.h"
 #include "tools/DataBackupWindow.h"
@@ -31,6 +33,8 @@ Registry builtWindows()
 {
     Registry r;
     r[101].create = [](QWidget *parent) -> QWidget * { return new CompanyInfoWindow(parent); };
+    r[102].create = [](QWidget *parent) -> QWidget * { return new ChangePasswordDialog(parent); };
+    r[103].create = [](QWidget *parent) -> QWidget * { return new OperatorListWindow(parent); };
     r[104].create = [](QWidget *parent) -> QWidget * { return new WorkLogWindow(parent); };
     r[105].create = [](QWidget *parent) -> QWidget * { return new SettingsWindow(parent); };
     r[106].create = [](QWidget *parent) -> QWidget * { return new DataBackupWindow(parent); };

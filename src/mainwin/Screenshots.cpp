@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
 #include "archive/VehicleArchiveWindow.h"
+#include "codes/UnitPickDialog.h"
 #include "db/DataSet.h"
 #include "db/PartnerKinds.h"
 #include "partners/EmployeeEditor.h"
@@ -20,6 +21,8 @@
 #include "reports/ChartWindow.h"
 #include "reports/StatisticPage.h"
 #include "reports/StatisticWindow.h"
+#include "session/OperatorEditor.h"
+#include "session/OperatorListWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
 #include "tools/CompanyInfoWindow.h"
@@ -432,6 +435,35 @@ std::vector<DialogShot> makeDialogShots()
                          static_cast<DataClearWindow *>(window)
                              ->box(DataClearing::vehiclesItem())
                              ->setChecked(true);
+                     }});
+    // The operators: the list and the editor on the first restricted operator, and the unit
+    // choice the editor opens.
+    const auto restrictedOperator = [](DataSet &operators) {
+        const int row = operators.find(u"F_clFlag", 1);
+        operators.moveTo(row < 0 ? 0 : row);
+    };
+    shots.push_back({"operator-list-restricted", [restrictedOperator](QWidget *main) {
+                         OperatorListWindow list(main);
+                         restrictedOperator(*list.operators());
+                         DispFormPos(&list, 1);
+                         list.exec();
+                     }});
+    shots.push_back({"operator-editor", [restrictedOperator](QWidget *main) {
+                         OperatorListWindow list(main);
+                         restrictedOperator(*list.operators());
+                         OperatorEditor editor(list.operators(), main);
+                         editor.prepare(OperatorEditor::Mode::Edit);
+                         DispFormPos(&editor, 1);
+                         editor.exec();
+                     }});
+    shots.push_back({"operator-units", [restrictedOperator](QWidget *main) {
+                         OperatorListWindow list(main);
+                         restrictedOperator(*list.operators());
+                         UnitPickDialog units(main);
+                         units.setWindowTitle(OperatorEditor::UnitsCaption);
+                         DispFormPos(&units, 1);
+                         QString chosen;
+                         units.PickUnits(list.operators()->fieldText(u"F_carS"), chosen);
                      }});
     return shots;
 }

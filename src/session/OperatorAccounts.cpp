@@ -80,6 +80,19 @@ bool writePermissions(Db &db, const QString &name, const QStringList &ticked)
 
 } // namespace
 
+SqlStatement OperatorAccounts::listStatement(bool withDisabled)
+{
+    SqlStatement s(QStringLiteral("select * from OperList where (1=1) "));
+    if (!withDisabled)
+        s.append(QStringLiteral("and F_flag = false "));
+    return s.append(QStringLiteral("order by F_ID"));
+}
+
+QString OperatorAccounts::deleteQuestion(const QString &name)
+{
+    return QStringLiteral("真的要删除当前操作员 \"%1\" 吗？").arg(name);
+}
+
 bool OperatorAccounts::isBuiltIn(const QString &name)
 {
     return name.trimmed().compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0;
@@ -136,6 +149,11 @@ OperatorOutcome OperatorAccounts::save(Db &db, const OperatorForm &form)
     if (!outcome.ok)
         return outcome;
 
+    // Changing an operator with both password fields empty keeps the password. The slow hash is
+    // made before the transaction, which holds the file's write lock against other copies.
+    const bool newPassword = form.id == 0 || !form.password.isEmpty();
+    const QString hash = newPassword ? SavePass(form.password) : QString();
+
     // The name check and the writes in one transaction, so that another copy of the program
     // cannot slip an operator of the same name in between.
     Transaction transaction(db);
@@ -160,10 +178,8 @@ OperatorOutcome OperatorAccounts::save(Db &db, const OperatorForm &form)
                      {QStringLiteral("mem"), form.description},
                      {QStringLiteral("clFlag"), form.unitScope},
                      {QStringLiteral("carS"), form.units.trimmed()}};
-    // Changing an operator with both password fields empty keeps the password.
-    const bool newPassword = form.id == 0 || !form.password.isEmpty();
     if (newPassword)
-        params.insert(QStringLiteral("fPassword"), SavePass(form.password));
+        params.insert(QStringLiteral("fPassword"), hash);
     DbResult written;
     if (form.id == 0) {
         written = db.exec(QStringLiteral("insert into OperList(F_Name,F_PassWord,F_Mem,F_flag,"

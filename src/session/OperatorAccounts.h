@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Platform.h"
+#include "db/SqlStatement.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,11 @@ inline const QString SaveFailed = QStringLiteral("保存失败，请检测数据
 inline const QString OldPasswordWrong = QStringLiteral("旧口令输入错误，不能更改！");
 inline const QString NewPasswordWrong = QStringLiteral("新口令错误，不能更改！");
 inline const QString PasswordChanged = QStringLiteral("更改口令成功！");
+
+// The operator list, by key: the operators in use, and those out of use too when asked.
+SqlStatement listStatement(bool withDisabled);
+// 删除's question about that operator.
+QString deleteQuestion(const QString &name);
 
 // "admin" in any case, blanks around it ignored.
 bool isBuiltIn(const QString &name);

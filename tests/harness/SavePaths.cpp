@@ -8,6 +8,7 @@
 #include "forms/PictureSlot.h"
 #include "partners/EmployeeEditor.h"
 #include "records/RecordEditor.h"
+#include "session/OperatorAccounts.h"
 #include "session/WorkLogQuery.h"
 #include "vehicles/VehicleEditor.h"
 #include "widgets/NumberEdit.h"
@@ -278,6 +279,33 @@ Presence nothingToSee(Db &, const SaveContext &, int)
     return Presence::Whole;
 }
 
+// The operator editor's 保存: a new operator and two permission rows in one transaction.
+QString operatorName(const SaveContext &c, int n)
+{
+    return QStringLiteral("%1 操作员 %2").arg(c.tag).arg(n);
+}
+
+bool saveOperator(SaveContext &c, int n, QString *error)
+{
+    OperatorForm form;
+    form.name = operatorName(c, n);
+    form.permissions = {QStringLiteral("员工档案管理"), QStringLiteral("车辆档案管理")};
+    const OperatorOutcome outcome = OperatorAccounts::save(c.dm->db(), form);
+    if (!outcome.ok)
+        *error = outcome.message + u' ' + c.dm->db().lastError();
+    return outcome.ok;
+}
+
+Presence operatorPresent(Db &db, const SaveContext &c, int n)
+{
+    const SqlParams name{{QStringLiteral("n"), operatorName(c, n)}};
+    const qint64 rows =
+        count(db, QStringLiteral("select count(*) from OperList where F_Name = :n"), name);
+    const qint64 grants =
+        count(db, QStringLiteral("select count(*) from OperLimit where F_OperName = :n"), name);
+    return rows < 0 || grants < 0 ? Presence::Torn : parts(rows + grants, 3);
+}
+
 } // namespace
 
 const std::vector<SavePath> &savePaths()
@@ -291,6 +319,7 @@ const std::vector<SavePath> &savePaths()
         {"record save", saveRecord, recordPresent},
         {"vehicle save", saveVehicle, vehiclePresent},
         {"numbered save", saveNumbered, numberedPresent},
+        {"operator save", saveOperator, operatorPresent},
     };
     return all;
 }

@@ -36,21 +36,8 @@ QString storedPassword(const QString &name)
         .rows.text(0, 0);
 }
 
-QStringList granted(const QString &name)
-{
-    const QueryResult r = dm().db().query(
-        QStringLiteral("select F_lmtName from OperLimit where F_OperName = :n order by F_ID"),
-        {{QStringLiteral("n"), name}});
-    QStringList names;
-    for (int row = 0; row < r.rows.rowCount(); ++row)
-        names << r.rows.text(row, 0);
-    return names;
-}
-
-qint64 operatorCount()
-{
-    return dm().db().query(QStringLiteral("select count(*) from OperList")).rows.integer(0, 0);
-}
+using orvtest::grantedPermissions;
+using orvtest::operatorCount;
 
 Outcome login(const QString &name, const QString &password)
 {
@@ -176,7 +163,7 @@ void OperatorAccountsTest::refusedSaves()
     QCOMPARE(operatorCount(), before);
     QVERIFY(CheckPass(storedPassword(QStringLiteral("调度员")), QStringLiteral("old")));
     QCOMPARE(storedPassword(QStringLiteral("admin")), adminPassword);
-    QVERIFY(granted(QStringLiteral("调度员")).isEmpty());
+    QVERIFY(grantedPermissions(QStringLiteral("调度员")).isEmpty());
     QVERIFY(!dm().db().inTransaction());
 }
 
@@ -199,7 +186,7 @@ void OperatorAccountsTest::saveWritesOperatorAndOfferedPermissionsOnly()
     const OperatorOutcome outcome = OperatorAccounts::save(dm().db(), form);
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
     QCOMPARE(outcome.id, idOf(QStringLiteral("王五")));
-    QCOMPARE(granted(QStringLiteral("王五")),
+    QCOMPARE(grantedPermissions(QStringLiteral("王五")),
              (QStringList{QStringLiteral("员工档案管理"), QStringLiteral("车辆档案管理")}));
     const QueryResult row = dm().db().query(QStringLiteral(
         "select F_Mem, F_flag, F_clFlag, F_carS from OperList where F_Name = '王五'"));
@@ -218,7 +205,7 @@ void OperatorAccountsTest::saveWritesOperatorAndOfferedPermissionsOnly()
     const OperatorOutcome bare =
         OperatorAccounts::save(dm().db(), newOperator(QStringLiteral("赵六")));
     QVERIFY(bare.ok);
-    QVERIFY(granted(QStringLiteral("赵六")).isEmpty());
+    QVERIFY(grantedPermissions(QStringLiteral("赵六")).isEmpty());
     QCOMPARE(login(QStringLiteral("赵六"), QString()), Outcome::Accepted);
 }
 
@@ -239,7 +226,8 @@ void OperatorAccountsTest::changingKeepsThePasswordWhenLeftEmpty()
     loaded->permissions = {QStringLiteral("员工档案管理")};
     QVERIFY(OperatorAccounts::save(dm().db(), *loaded).ok);
     QCOMPARE(login(QStringLiteral("王五"), QStringLiteral("first")), Outcome::Accepted);
-    QCOMPARE(granted(QStringLiteral("王五")), QStringList{QStringLiteral("员工档案管理")});
+    QCOMPARE(grantedPermissions(QStringLiteral("王五")),
+             QStringList{QStringLiteral("员工档案管理")});
 
     loaded->password = loaded->confirmation = QStringLiteral("second");
     QVERIFY(OperatorAccounts::save(dm().db(), *loaded).ok);
@@ -259,7 +247,8 @@ void OperatorAccountsTest::deletingRefusesTheAdministratorAndKeepsPermissions()
     QVERIFY(idOf(QStringLiteral("admin")) > 0);
     QVERIFY(OperatorAccounts::remove(dm().db(), idOf("王五")).ok);
     QCOMPARE(idOf(QStringLiteral("王五")), 0);
-    QCOMPARE(granted(QStringLiteral("王五")), QStringList{QStringLiteral("车辆档案管理")});
+    QCOMPARE(grantedPermissions(QStringLiteral("王五")),
+             QStringList{QStringLiteral("车辆档案管理")});
 }
 
 void OperatorAccountsTest::changeOwnPassword_data()

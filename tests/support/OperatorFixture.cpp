@@ -22,6 +22,22 @@ bool orvtest::addOperator(const QString &name, const QString &password, const QS
     return true;
 }
 
+QStringList orvtest::grantedPermissions(const QString &name)
+{
+    const QueryResult r = dm().db().query(
+        QStringLiteral("select F_lmtName from OperLimit where F_OperName = :n order by F_ID"),
+        {{QStringLiteral("n"), name}});
+    QStringList names;
+    for (int row = 0; row < r.rows.rowCount(); ++row)
+        names << r.rows.text(row, 0);
+    return names;
+}
+
+qint64 orvtest::operatorCount()
+{
+    return dm().db().query(QStringLiteral("select count(*) from OperList")).rows.integer(0, 0);
+}
+
 QList<QPair<QString, QString>> orvtest::logEntries()
 {
     QList<QPair<QString, QString>> entries;

@@ -8,6 +8,10 @@
 namespace orvtest {
 bool addOperator(const QString &name, const QString &password, const QString &offices = {},
                  const QStringList &permissions = {});
+// The permission names granted to the operator (OperLimit), in the order written.
+QStringList grantedPermissions(const QString &name);
+// The rows of OperList.
+qint64 operatorCount();
 // The log entries (operator, action) in the order written.
 QList<QPair<QString, QString>> logEntries();
 } // namespace orvtest
