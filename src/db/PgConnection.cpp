@@ -423,8 +423,9 @@ public:
         if (!hasIdColumn(table))
             return true;
         const QueryResult r =
-            query(QStringLiteral("select setval(pg_get_serial_sequence(lower(:table), 'f_id'), "
-                                 "coalesce((select max(F_ID) from %1), 0) + 1, false)")
+            query(QStringLiteral("select setval(pg_get_serial_sequence(lower(:table), "
+                                 "'f_id')::regclass, coalesce(max(F_ID), 1), max(F_ID) is not "
+                                 "null) from %1")
                       .arg(table),
                   {{QStringLiteral("table"), table}});
         return r.ok || failed(r.error, error);

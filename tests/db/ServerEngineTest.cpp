@@ -222,17 +222,17 @@ private slots:
         QCOMPARE(read.rows.kind(0, 2), ResultSet::Kind::Integer);
 
         // A number is held once, whatever its case; the failed save leaves nothing.
+        const QString employee =
+            QStringLiteral("insert into T_employee (F_code, F_name) values (:code, :name)");
+        QVERIFY(db.exec(employee, {{"code", "e01a"}, {"name", "张三"}}));
         {
             Transaction t(db);
             QVERIFY(t.isActive());
-            QVERIFY(!db.exec(car, {{"code", "浙AAB01"},
-                                   {"type", "car"},
-                                   {"date", "2009-04-01"},
-                                   {"flag", 0},
-                                   {"pic", QVariant()}}));
+            QVERIFY(db.exec(employee, {{"code", "e02"}, {"name", "李四"}}));
+            QVERIFY(!db.exec(employee, {{"code", "E01A"}, {"name", "王五"}}));
         }
         QVERIFY(!db.inTransaction());
-        QCOMPARE(count(db, "select count(*) from T_cars"), 2);
+        QCOMPARE(count(db, "select count(*) from T_employee"), 1);
 
         // Work tables are the connection's own.
         Db other;
