@@ -84,6 +84,15 @@ qsizetype wordFollows(const QString &sql, qsizetype at, QStringView word)
     return end < sql.size() && isWordChar(sql[end]) ? -1 : end;
 }
 
+// A word after which a truth value is a whole condition rather than a value compared.
+bool standsAsCondition(QStringView before)
+{
+    for (const char16_t *word : {u"where", u"and", u"or", u"not", u"having", u"on"})
+        if (before.compare(QStringView(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Both engines' forms of a statement. The server's: parameters numbered, names of the file's
 // schemas mapped to the server's, quoted names folded to lower case as the server folds bare
 // ones, and none of the file's planner hints.
@@ -162,7 +171,11 @@ QString rewrite(const QString &sql, QStringList *serverParameters)
                 nameStart = out.size();
             }
             qsizetype after = -1;
-            if (bare && word.compare(u"true", Qt::CaseInsensitive) == 0)
+            const bool truth = word.compare(u"true", Qt::CaseInsensitive) == 0 ||
+                               word.compare(u"false", Qt::CaseInsensitive) == 0;
+            if (server && bare && truth && standsAsCondition(lastWord))
+                out += word; // "where false": the server wants a condition, not a number
+            else if (bare && word.compare(u"true", Qt::CaseInsensitive) == 0)
                 out += u'1';
             else if (bare && word.compare(u"false", Qt::CaseInsensitive) == 0)
                 out += u'0';

@@ -86,6 +86,9 @@ private slots:
                                            << "select \"f_code\", \"f_name\" from T" << none;
         QTest::newRow("booleans") << "where F_useFlag = false or x = true"
                                   << "where F_useFlag = 0 or x = 1" << none;
+        QTest::newRow("a truth value as the condition")
+            << "select * from T where false and not true or x = true"
+            << "select * from T where false and not true or x = 1" << none;
     }
     void serverForm()
     {
