@@ -181,6 +181,9 @@ QString DataModule::backupFolder()
 
 void DataModule::AutoBackup()
 {
+    // A database on a server is backed up by its administrator with the server's tools.
+    if (m_db.isServer())
+        return;
     const QString folder = backupFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
         if (ShowMess(QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"),

@@ -94,9 +94,13 @@ QString spelled(const QString &name, const QString &statement)
     return spellings().value(name, name);
 }
 
+class PgConnection;
+// The connection, made again first when the server dropped it while no transaction was open.
+PGconn *readyConnection(PgConnection *connection);
+
 class PgStatement final : public PreparedStatement {
 public:
-    PgStatement(PGconn *conn, QString original, QString text, QStringList names, bool inserts)
+    PgStatement(PgConnection *conn, QString original, QString text, QStringList names, bool inserts)
         : m_conn(conn), m_original(std::move(original)), m_text(text.toUtf8()),
           m_names(std::move(names)), m_inserts(inserts)
     {
@@ -169,11 +173,12 @@ public:
         QueryResult result;
         if (!bind(params, &result.error))
             return result;
-        const Result r(PQexecParams(m_conn, m_text.constData(), int(m_pointers.size()),
+        PGconn *conn = readyConnection(m_conn);
+        const Result r(PQexecParams(conn, m_text.constData(), int(m_pointers.size()),
                                     m_types.data(), m_pointers.data(), m_lengths.data(),
                                     m_formats.data(), 0));
         if (!r.ok()) {
-            result.error = resultMessage(r.r, m_conn);
+            result.error = resultMessage(r.r, conn);
             return result;
         }
         result.ok = true;
@@ -260,7 +265,7 @@ private:
         }
     }
 
-    PGconn *m_conn;
+    PgConnection *m_conn;
     QString m_original;
     QByteArray m_text;
     QStringList m_names;
@@ -286,9 +291,24 @@ public:
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;
 
+    // A connection the server dropped (restarted, a network break) is made again before the next
+    // statement, unless a transaction was open: its work is lost, and the statements that follow
+    // in it must fail rather than run on their own.
+    PGconn *ready()
+    {
+        if (PQstatus(m_conn) != CONNECTION_BAD || m_transactionOpen)
+            return m_conn;
+        PQreset(m_conn);
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            m_idTables.clear();
+            setUp(false, nullptr);
+        }
+        return m_conn;
+    }
+
     bool run(const QString &sql, QString *error)
     {
-        const Result r(PQexec(m_conn, sql.toUtf8().constData()));
+        const Result r(PQexec(ready(), sql.toUtf8().constData()));
         return r.ok() || failed(resultMessage(r.r, m_conn), error);
     }
 
@@ -302,6 +322,9 @@ public:
     bool setUp(bool create, QString *error)
     {
         PQsetClientEncoding(m_conn, "UTF8");
+        // The server's notices ("table exists, skipping") are not the program's output.
+        PQsetNoticeProcessor(
+            m_conn, [](void *, const char *) {}, nullptr);
         // A lock held by another copy is waited for as long as on the file, then reported.
         if (!run(QStringLiteral("set lock_timeout = %1; set client_min_messages = warning")
                      .arg(Db::BusyTimeoutMs),
@@ -347,7 +370,7 @@ public:
         }
         if (text.trimmed().isEmpty())
             return failed(QStringLiteral("empty statement"), error), nullptr;
-        return std::make_unique<PgStatement>(m_conn, sql, text, names, inserts);
+        return std::make_unique<PgStatement>(this, sql, text, names, inserts);
     }
 
     bool execScript(const QString &sql, QString *error) override
@@ -358,18 +381,36 @@ public:
 
     bool begin(QString *error) override
     {
-        return run(QStringLiteral("begin; ") + QLatin1String(WriterLock), error);
+        m_transactionOpen = false;
+        const bool ok = run(QStringLiteral("begin; ") + QLatin1String(WriterLock), error);
+        m_transactionOpen = ok;
+        return ok;
     }
     bool beginReading(QString *error) override
     {
-        return run(QStringLiteral("begin isolation level repeatable read"), error);
+        m_transactionOpen = false;
+        const bool ok = run(QStringLiteral("begin isolation level repeatable read"), error);
+        m_transactionOpen = ok;
+        return ok;
     }
-    bool commit(QString *error) override { return run(QStringLiteral("commit"), error); }
+    bool commit(QString *error) override
+    {
+        const bool ok = run(QStringLiteral("commit"), error);
+        m_transactionOpen = false;
+        return ok;
+    }
     bool rollback(QString *error) override
     {
-        return !inTransaction() || run(QStringLiteral("rollback"), error);
+        const bool ok = !inTransaction() || run(QStringLiteral("rollback"), error);
+        m_transactionOpen = false;
+        return ok || PQstatus(m_conn) == CONNECTION_BAD; // a dropped connection kept nothing
     }
-    bool inTransaction() const override { return PQtransactionStatus(m_conn) != PQTRANS_IDLE; }
+    bool inTransaction() const override
+    {
+        const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+        return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE ||
+               (m_transactionOpen && PQstatus(m_conn) == CONNECTION_BAD);
+    }
 
     bool copyTo(const QString &, const QString &, QString *error) override
     {
@@ -474,7 +515,15 @@ private:
     PGconn *m_conn;
     QString m_address;
     QHash<QString, bool> m_idTables;
+    // A transaction is open on this side (begin to commit or rollback), whatever the server
+    // still knows of it.
+    bool m_transactionOpen = false;
 };
+
+PGconn *readyConnection(PgConnection *connection)
+{
+    return connection->ready();
+}
 
 } // namespace
 

@@ -50,6 +50,17 @@ class ServerEngineTest : public QObject {
         return address;
     }
 
+    // A new seeded database on the test server; skips without one.
+    void seededServerDatabase(QString *address)
+    {
+        if (server.isEmpty())
+            QSKIP("no test server (scripts/test --postgres)");
+        const QString made = newDatabase();
+        QString error;
+        QVERIFY2(creator().create(made, &error), qPrintable(error));
+        *address = made;
+    }
+
 private slots:
     void serverForm_data()
     {
@@ -176,11 +187,10 @@ private slots:
 
     void engineRules()
     {
-        if (server.isEmpty())
-            QSKIP("no test server (scripts/test --postgres)");
-        const QString address = newDatabase();
-        QString error;
-        QVERIFY2(creator().create(address, &error), qPrintable(error));
+        QString address, error;
+        seededServerDatabase(&address);
+        if (address.isEmpty())
+            return;
         Db db;
         QVERIFY(db.open(address, {}, &error));
         const QString car =
@@ -247,6 +257,42 @@ private slots:
         QCOMPARE(count(db, "select count(*) from tempCLtotal where F_CPcode = '浙AAB01'"), 1);
         QCOMPARE(count(other, "select count(*) from tempCLtotal"), 0);
         QCOMPARE(count(other, "select count(*) from public.tempCLtotal"), 0);
+    }
+
+    // The server drops the connection in the middle of saves: the save in progress fails and
+    // says so, what was saved before stays, and the next statement finds the server again.
+    void lostConnectionIsReportedThenMadeAgain()
+    {
+        QString address;
+        seededServerDatabase(&address);
+        if (address.isEmpty())
+            return;
+        Db db, admin;
+        QVERIFY(db.open(address) && admin.open(address));
+        const QString employee =
+            QStringLiteral("insert into T_employee (F_code, F_name) values (:code, 'x')");
+        const auto dropConnection = [&] {
+            const qint64 pid = count(db, "select pg_backend_pid()");
+            QVERIFY(
+                admin.query(QStringLiteral("select pg_terminate_backend(:pid)"), {{"pid", pid}}));
+        };
+        QVERIFY(db.exec(employee, {{"code", "e1"}}));
+        {
+            Transaction t(db);
+            QVERIFY(db.exec(employee, {{"code", "e2"}}));
+            dropConnection();
+            const DbResult lost = db.exec(employee, {{"code", "e3"}});
+            QVERIFY(!lost.ok);
+            QVERIFY(!lost.error.isEmpty());
+            QVERIFY(!db.exec(employee, {{"code", "e4"}}));
+            QVERIFY(!t.commit());
+        }
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(count(db, "select count(*) from T_employee"), 1);
+        dropConnection();
+        QVERIFY(!db.exec(employee, {{"code", "e5"}}));
+        QVERIFY(db.exec(employee, {{"code", "e6"}}));
+        QCOMPARE(count(admin, "select count(*) from T_employee"), 2);
     }
 
     // The demo fleet to the server and back: the same rows, counts and sums on every engine.
