@@ -503,13 +503,21 @@ private:
             return it.value();
         const QByteArray name = key.toUtf8();
         const char *values[] = {name.constData()};
-        const Result r(PQexecParams(m_conn,
-                                    "select count(*) from pg_attribute where attrelid = "
-                                    "to_regclass($1) and attname = 'f_id' and not attisdropped",
-                                    1, nullptr, values, nullptr, nullptr, 0));
-        const bool has = r.ok() && PQntuples(r.r) == 1 && QByteArray(PQgetvalue(r.r, 0, 0)) != "0";
-        m_idTables.insert(key, has);
-        return has;
+        // Asked again once when the question found the connection dropped; an answer that did
+        // not come is not kept.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const Result r(PQexecParams(ready(),
+                                        "select count(*) from pg_attribute where attrelid = "
+                                        "to_regclass($1) and attname = 'f_id' and not "
+                                        "attisdropped",
+                                        1, nullptr, values, nullptr, nullptr, 0));
+            if (r.ok() && PQntuples(r.r) == 1) {
+                const bool has = QByteArray(PQgetvalue(r.r, 0, 0)) != "0";
+                m_idTables.insert(key, has);
+                return has;
+            }
+        }
+        return false;
     }
 
     PGconn *m_conn;

@@ -259,8 +259,8 @@ private slots:
         QCOMPARE(count(other, "select count(*) from public.tempCLtotal"), 0);
     }
 
-    // The server drops the connection in the middle of saves: the save in progress fails and
-    // says so, what was saved before stays, and the next statement finds the server again.
+    // The server drops the connection in the middle of saves: the transaction in progress fails
+    // and says so, what was saved before stays, and the next statement finds the server again.
     void lostConnectionIsReportedThenMadeAgain()
     {
         QString address;
@@ -273,8 +273,8 @@ private slots:
             QStringLiteral("insert into T_employee (F_code, F_name) values (:code, 'x')");
         const auto dropConnection = [&] {
             const qint64 pid = count(db, "select pg_backend_pid()");
-            QVERIFY(
-                admin.query(QStringLiteral("select pg_terminate_backend(:pid)"), {{"pid", pid}}));
+            QVERIFY(admin.query(QStringLiteral("select pg_terminate_backend(:pid, 5000)"),
+                                {{"pid", pid}}));
         };
         QVERIFY(db.exec(employee, {{"code", "e1"}}));
         {
@@ -289,10 +289,13 @@ private slots:
         }
         QVERIFY(!db.inTransaction());
         QCOMPARE(count(db, "select count(*) from T_employee"), 1);
+        // Outside a transaction a save either fails and says so or is done, never both.
         dropConnection();
-        QVERIFY(!db.exec(employee, {{"code", "e5"}}));
+        const bool saved = db.exec(employee, {{"code", "e5"}}).ok;
         QVERIFY(db.exec(employee, {{"code", "e6"}}));
-        QCOMPARE(count(admin, "select count(*) from T_employee"), 2);
+        QCOMPARE(count(admin, "select count(*) from T_employee"), 2 + (saved ? 1 : 0));
+        QCOMPARE(count(admin, "select count(*) from T_employee where F_code = 'e5'"),
+                 saved ? 1 : 0);
     }
 
     // The demo fleet to the server and back: the same rows, counts and sums on every engine.
