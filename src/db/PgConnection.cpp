@@ -277,6 +277,19 @@ private:
     std::vector<Oid> m_types;
 };
 
+// Some counts are kept in text columns; the file sums such texts as numbers, a text that is no
+// number counting 0, and so does the server with this aggregate.
+constexpr const char *TextSums = R"(
+create or replace function orv_text_sum(total numeric, value citext) returns numeric
+language sql immutable as $$
+  select case when value is null then total
+              else coalesce(total, 0) +
+                   case when value::text ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$'
+                        then trim(value::text)::numeric else 0 end end
+$$;
+create or replace aggregate sum(citext) (sfunc = orv_text_sum, stype = numeric);
+)";
+
 // Every writing transaction takes this lock first, so that writers follow one another as they do
 // on the file: numbers taken as "the largest plus one" stay unique.
 constexpr const char *WriterLock = "select pg_advisory_xact_lock(7130417)";
@@ -339,7 +352,8 @@ public:
             if (found.rows.integer(0, 0) > 0)
                 return failed(
                     QStringLiteral("the database already holds tables: %1").arg(m_address), error);
-            if (!run(QStringLiteral("create extension if not exists citext"), error))
+            if (!run(QStringLiteral("create extension if not exists citext"), error) ||
+                !run(QLatin1String(TextSums), error))
                 return false;
         }
         return true;
