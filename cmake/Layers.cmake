@@ -30,6 +30,8 @@ function(orv_layers)
     target_link_libraries(orvcars_core INTERFACE orv_${layer})
     set(previous orv_${layer})
   endforeach()
+  # Only the engine layer talks to the database server.
+  target_link_libraries(orv_db PRIVATE PkgConfig::LIBPQ)
   target_link_libraries(orv_app PUBLIC PkgConfig::SODIUM)
   if(TARGET orv_admin)
     target_link_libraries(orv_admin PUBLIC PkgConfig::FREEXL PkgConfig::MINIZIP)

@@ -39,16 +39,17 @@ WorkbookImport::WorkbookImport(Db &db, const ImportTarget &target) : m_db(db), m
 bool WorkbookImport::loadKinds(QString *error)
 {
     m_kinds.clear();
+    // No rows, only the columns with their declared kinds, on every engine.
     const QueryResult columns =
-        m_db.query(QStringLiteral("pragma table_info(%1)").arg(m_target.table));
+        m_db.query(QStringLiteral("select * from %1 where 1 = 0").arg(m_target.table));
     if (!columns.ok)
         return fail(columns.error, error);
     QSet<QString> dates;
     for (const QString &field : m_target.dateFields)
         dates.insert(field.toLower());
-    for (int row = 0; row < columns.rows.rowCount(); ++row) {
-        const QString name = columns.rows.text(row, 1).toLower();
-        const QString type = columns.rows.text(row, 2).toUpper();
+    for (int column = 0; column < columns.rows.columnCount(); ++column) {
+        const QString name = columns.rows.columnName(column).toLower();
+        const QString type = columns.rows.declaredType(column).toUpper();
         Kind kind = Kind::Text;
         if (name == QLatin1String("f_id") || type == QLatin1String("BLOB"))
             kind = Kind::Unfit;

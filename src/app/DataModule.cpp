@@ -211,6 +211,9 @@ bool DataModule::compactDatabase()
 
 void DataModule::AutoBackup()
 {
+    // A database on a server is backed up by its administrator with the server's tools.
+    if (m_db.isServer())
+        return;
     const QString folder = backupFolder();
     if (!askToMakeFolder(folder))
         return;

@@ -2,11 +2,13 @@
 #include "ResultSet.h"
 #include "SqlParams.h"
 
-#include <QElapsedTimer>
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class Connection;
+class PreparedStatement;
 
 // Outcome of a statement that returns no rows. Errors carry the engine's message.
 struct DbResult {
@@ -22,33 +24,39 @@ struct QueryResult {
     bool ok = false;
     QString error;
     ResultSet rows;
+    qint64 changes = 0; // rows a statement without result columns changed
     explicit operator bool() const { return ok; }
 };
 
 class Statement;
 
-// The one connection to the encrypted database file, for use by one thread at a time. Every
-// statement text passes the dialect normalizer; values are bound by name. Nothing here throws:
+// The one connection to the database, for use by one thread at a time: the encrypted file, or a
+// database server when the location is a server address (DbEngines::isServerAddress). Every
+// statement text passes the engine's dialect; values are bound by name. Nothing here throws:
 // failures come back as results and as lastError().
 class Db {
 public:
     static constexpr const char *DefaultKey = "qordelvapt";
     static constexpr int BusyTimeoutMs = 8000;
 
-    Db() = default;
+    Db();
     ~Db();
     Db(const Db &) = delete;
     Db &operator=(const Db &) = delete;
 
     // Opens an existing file. Fails (and stays closed) when the file is missing, empty, damaged,
-    // plain SQLite or keyed with another password.
+    // plain SQLite or keyed with another password, or when the server cannot be reached, refuses
+    // the login or has no such database.
     bool open(const QString &path, const QString &key = QString::fromLatin1(DefaultKey),
               QString *error = nullptr);
-    // Makes a new, empty encrypted file; refuses to touch an existing one.
+    // Makes a new, empty encrypted file; refuses to touch an existing one. On a server, the
+    // database must exist and hold no tables yet.
     bool create(const QString &path, const QString &key = QString::fromLatin1(DefaultKey),
                 QString *error = nullptr);
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_connection != nullptr; }
+    // True while connected to a database server rather than a file.
+    bool isServer() const;
     QString path() const { return m_path; }
     QString key() const { return m_key; }
 
@@ -83,33 +91,40 @@ public:
     // "ok" or the engine's findings.
     QString integrityCheck();
     bool tableExists(const QString &table);
+    // The database's own tables, in the order they were made.
+    QStringList tables();
+    // The statement text as the engine runs it.
+    QString dialect(const QString &sql) const;
 
     QString lastError() const { return m_lastError; }
-    sqlite3 *handle() const { return m_db; }
+    // The file's engine handle; null on a server.
+    sqlite3 *handle() const;
+    Connection *connection() const { return m_connection.get(); }
 
 private:
     bool openHandle(const QString &path, const QString &key, bool create, QString *error);
     bool fail(const QString &message, QString *error);
+    bool done(bool ok, const QString &message, QString *error);
 
-    sqlite3 *m_db = nullptr;
+    std::unique_ptr<Connection> m_connection;
     QString m_path;
     QString m_key;
     QString m_lastError;
-    QElapsedTimer m_busySince; // since the current wait for a lock began
 };
 
 // A prepared statement for repeated use (bulk inserts). Bind by name, step, reset.
 class Statement {
 public:
-    Statement() = default;
+    Statement();
     ~Statement();
     Statement(Statement &&other) noexcept;
     Statement &operator=(Statement &&other) noexcept;
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    bool isValid() const { return m_stmt != nullptr; }
-    sqlite3_stmt *handle() const { return m_stmt; }
+    bool isValid() const { return m_statement != nullptr; }
+    // The file's engine handle; null on a server.
+    sqlite3_stmt *handle() const;
     // Binds every parameter of the statement from params; a parameter without a value is an error.
     bool bind(const SqlParams &params, QString *error = nullptr);
     bool bindValue(int index, const QVariant &value);
@@ -120,9 +135,8 @@ public:
 
 private:
     friend class Db;
-    Statement(sqlite3 *db, sqlite3_stmt *stmt) : m_db(db), m_stmt(stmt) {}
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_stmt = nullptr;
+    explicit Statement(std::unique_ptr<PreparedStatement> statement);
+    std::unique_ptr<PreparedStatement> m_statement;
 };
 
 // Begins on construction and rolls back on destruction unless committed, so every early return

@@ -828,7 +828,8 @@ bool DemoData::fill(Db &db, QString *error) const
         return false;
     }
     // A bigger page cache for this connection keeps the index inserts of a large fleet in memory.
-    db.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    if (!db.isServer())
+        db.exec(QStringLiteral("PRAGMA cache_size = -262144"));
     Transaction transaction(db);
     if (!transaction.isActive()) {
         if (error)
@@ -869,11 +870,7 @@ bool DemoData::create(const DatabaseCreator &creator, const QString &path,
 SeedReport DemoData::tableCounts(Db &db)
 {
     SeedReport counts;
-    const QueryResult tables =
-        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                "name NOT LIKE 'sqlite%' ORDER BY rowid"));
-    for (int i = 0; i < tables.rows.rowCount(); ++i) {
-        const QString table = tables.rows.text(i, 0);
+    for (const QString &table : db.tables()) {
         const QueryResult n = db.query(QStringLiteral("SELECT count(*) FROM %1").arg(table));
         counts.append({table, n ? n.rows.integer(0, 0) : -1});
     }

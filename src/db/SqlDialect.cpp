@@ -61,10 +61,44 @@ bool vehicleSubselectFollows(const QString &sql, qsizetype at)
         .hasMatch();
 }
 
-} // namespace
-
-QString SqlDialect::normalize(const QString &sql)
+// The parameter's number in the server's form ($1, $2, ...): one number per name, whatever its
+// case, so a name used twice binds one value.
+int parameterNumber(QStringList *names, QStringView name)
 {
+    for (int k = 0; k < names->size(); ++k)
+        if (QStringView(names->at(k)).compare(name, Qt::CaseInsensitive) == 0)
+            return k + 1;
+    names->append(name.toString());
+    return int(names->size());
+}
+
+// The words after position `at` (blanks skipped) when they are `word`: where they end, else -1.
+qsizetype wordFollows(const QString &sql, qsizetype at, QStringView word)
+{
+    qsizetype k = at;
+    while (k < sql.size() && sql[k].isSpace())
+        ++k;
+    if (k == at || QStringView(sql).mid(k, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return -1;
+    const qsizetype end = k + word.size();
+    return end < sql.size() && isWordChar(sql[end]) ? -1 : end;
+}
+
+// A word after which a truth value is a whole condition rather than a value compared.
+bool standsAsCondition(QStringView before)
+{
+    for (const char16_t *word : {u"where", u"and", u"or", u"not", u"having", u"on"})
+        if (before.compare(QStringView(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Both engines' forms of a statement. The server's: parameters numbered, names of the file's
+// schemas mapped to the server's, quoted names folded to lower case as the server folds bare
+// ones, and none of the file's planner hints.
+QString rewrite(const QString &sql, QStringList *serverParameters)
+{
+    const bool server = serverParameters != nullptr;
     QString out;
     out.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
@@ -79,10 +113,26 @@ QString SqlDialect::normalize(const QString &sql)
         if (!c.isSpace() && !isWordChar(c) && !(c == u'-' && i + 1 < n && sql[i + 1] == u'-') &&
             !(c == u'/' && i + 1 < n && sql[i + 1] == u'*'))
             lastWord = {};
-        if (c == u'\'' || c == u'"' || c == u'`') {
+        if (server && (c == u'"' || c == u'`' || c == u'[')) {
+            QString name;
+            i = copyQuoted(sql, i, c == u'[' ? QChar(u']') : c, name);
+            out += u'"' +
+                   name.mid(1, name.size() - 2).toLower().replace(u'"', QStringLiteral("\"\"")) +
+                   u'"';
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
             i = copyQuoted(sql, i, c, out);
         } else if (c == u'[') {
             i = copyQuoted(sql, i, u']', out);
+        } else if (server && c == u':' && i + 1 < n && isWordChar(sql[i + 1]) &&
+                   (i == 0 || sql[i - 1] != u':')) {
+            qsizetype j = i + 1;
+            while (j < n && isWordChar(sql[j]))
+                ++j;
+            out += u'$' + QString::number(parameterNumber(serverParameters,
+                                                          QStringView(sql).mid(i + 1, j - i - 1)));
+            lastWord = {};
+            nameStart = -1;
+            i = j;
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             const qsizetype end = sql.indexOf(u'\n', i);
             const qsizetype stop = end < 0 ? n : end;
@@ -120,15 +170,36 @@ QString SqlDialect::normalize(const QString &sql)
             } else {
                 nameStart = out.size();
             }
-            if (bare && word.compare(u"true", Qt::CaseInsensitive) == 0)
+            qsizetype after = -1;
+            const bool truth = word.compare(u"true", Qt::CaseInsensitive) == 0 ||
+                               word.compare(u"false", Qt::CaseInsensitive) == 0;
+            if (server && bare && truth && standsAsCondition(lastWord))
+                out += word; // "where false": the server wants a condition, not a number
+            else if (bare && word.compare(u"true", Qt::CaseInsensitive) == 0)
                 out += u'1';
             else if (bare && word.compare(u"false", Qt::CaseInsensitive) == 0)
                 out += u'0';
+            else if (server && bare && word.compare(u"like", Qt::CaseInsensitive) == 0)
+                out += QStringLiteral("ilike"); // the file's like ignores case
+            else if (server && bare && word.compare(u"ifnull", Qt::CaseInsensitive) == 0)
+                out += QStringLiteral("coalesce");
+            else if (server && bare && word.compare(u"collate", Qt::CaseInsensitive) == 0 &&
+                     (after = wordFollows(sql, j, u"nocase")) > 0)
+                j = after; // text columns compare case-blind on the server by their kind
+            else if (server && bare && j < n && sql[j] == u'.' &&
+                     word.compare(u"main", Qt::CaseInsensitive) == 0)
+                out += QStringLiteral("public");
+            else if (server && bare && j < n && sql[j] == u'.' &&
+                     word.compare(u"temp", Qt::CaseInsensitive) == 0)
+                out += QStringLiteral("pg_temp");
+            else if (server && bare && word.compare(u"is", Qt::CaseInsensitive) == 0 &&
+                     wordFollows(sql, j, u"null") < 0 && wordFollows(sql, j, u"not") < 0)
+                out += QStringLiteral("is not distinct from");
             else
                 out += word;
             wordEnd = out.size();
             lastWord = word;
-            if (nameStart >= 0 && vehicleSubselectFollows(sql, j))
+            if (!server && nameStart >= 0 && vehicleSubselectFollows(sql, j))
                 out.insert(nameStart, u'+');
             i = j;
         } else {
@@ -137,6 +208,19 @@ QString SqlDialect::normalize(const QString &sql)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString SqlDialect::normalize(const QString &sql)
+{
+    return rewrite(sql, nullptr);
+}
+
+QString SqlDialect::serverForm(const QString &sql, QStringList *parameters)
+{
+    parameters->clear();
+    return rewrite(sql, parameters);
 }
 
 QString SqlDialect::quoted(const QString &value)

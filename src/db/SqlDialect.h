@@ -16,6 +16,19 @@ class Db;
 namespace SqlDialect {
 QString normalize(const QString &sql);
 
+// The statement as the database server runs it: as normalize, but without the file's planner
+// hint, and with named parameters numbered ($1, $2, ...; their names in `parameters`, in order),
+// the case-blind `like` of the file as `ilike`, ifnull as coalesce, "is :value" as "is not
+// distinct from", "collate nocase" dropped (text columns are case-blind by their kind, citext),
+// the file's schema names main and temp as public and pg_temp, and quoted names in lower case, as
+// the server folds bare ones.
+QString serverForm(const QString &sql, QStringList *parameters);
+// A script of the file's tables (schema.sql, seed.sql) in the server's SQL: case-blind text as
+// citext, whole numbers as bigint, reals as double precision, pictures as bytea, row numbers as
+// bigserial keys, and every table with a `rowid` column that numbers its rows in the order they
+// were added, as the file's tables have.
+QString serverScript(const QString &sql);
+
 // The one place where a value must become statement text: a literal with single quotes doubled.
 QString quoted(const QString &value);
 

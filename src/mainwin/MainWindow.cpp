@@ -386,7 +386,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (backupOffered(Globals::AutoBackupMode, platform().today()) &&
+    if (backupOffered(Globals::AutoBackupMode, platform().today()) && !dm().db().isServer() &&
         ShowMess(this, BackupQuestion, MessageKind::Question) == Answer::Yes)
         dm().AutoBackup();
     m_clock->stop();

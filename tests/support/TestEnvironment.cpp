@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestServer.h"
 
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
@@ -38,6 +39,41 @@ bool copyInto(const QString &source, const QString &target)
     QFile::remove(target);
     return QFile::copy(source, target) &&
            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// With a test server, the database made once is a template on it, and each test's database is
+// a copy the server makes of it.
+bool copyOnServer(const QString &templateAddress, QString *target)
+{
+    if (templateAddress.isEmpty())
+        return false;
+    const QString made = TestServer::newDatabase();
+    if (made.isEmpty())
+        return false;
+    Db admin;
+    if (!admin.open(TestServer::address()))
+        return false;
+    const auto name = [](const QString &address) {
+        return address.section(u'/', -1).section(u'?', 0, 0).section(QLatin1String("dbname="), -1);
+    };
+    admin.exec(QStringLiteral("drop database ") + name(made));
+    if (!admin.exec(QStringLiteral("create database %1 template %2")
+                        .arg(name(made), name(templateAddress))))
+        return false;
+    *target = made;
+    return true;
+}
+
+QString cachedServerDatabase(const QString &name, const std::function<bool(const QString &)> &make)
+{
+    static QMap<QString, QString> made;
+    if (made.contains(name))
+        return made.value(name);
+    const QString address = TestServer::newDatabase();
+    if (address.isEmpty() || !make(address))
+        return {};
+    made.insert(name, address);
+    return address;
 }
 
 } // namespace
@@ -85,11 +121,20 @@ bool TestEnvironment::installShippedTemplates()
 
 QString TestEnvironment::databasePath() const
 {
+    if (!m_serverDatabase.isEmpty())
+        return m_serverDatabase;
     return path(QStringLiteral("data/OrvCARs.mdb"));
 }
 
 bool TestEnvironment::createDatabase()
 {
+    if (!TestServer::address().isEmpty())
+        return copyOnServer(
+            cachedServerDatabase(QStringLiteral("seeded"),
+                                 [](const QString &target) {
+                                     return DatabaseCreator(SavePass(QString())).create(target);
+                                 }),
+            &m_serverDatabase);
     const QString seeded = cachedDatabase(QStringLiteral("seeded"), [](const QString &target) {
         return DatabaseCreator(SavePass(QString())).create(target);
     });
@@ -99,6 +144,18 @@ bool TestEnvironment::createDatabase()
 bool TestEnvironment::createDemoDatabase(int vehicles, int months)
 {
     const QString name = QStringLiteral("demo-%1-%2").arg(vehicles).arg(months);
+    if (!TestServer::address().isEmpty())
+        return copyOnServer(cachedServerDatabase(name,
+                                                 [vehicles, months](const QString &target) {
+                                                     DemoOptions options;
+                                                     options.vehicles = vehicles;
+                                                     options.months = months;
+                                                     options.seed = 7;
+                                                     return DemoData::create(
+                                                         DatabaseCreator(SavePass(QString())),
+                                                         target, options);
+                                                 }),
+                            &m_serverDatabase);
     const QString demo = cachedDatabase(name, [vehicles, months](const QString &target) {
         DemoOptions options;
         options.vehicles = vehicles;
@@ -111,7 +168,8 @@ bool TestEnvironment::createDemoDatabase(int vehicles, int months)
 
 DataModule &TestEnvironment::connect()
 {
-    if (!QFile::exists(databasePath()))
+    if (TestServer::address().isEmpty() ? !QFile::exists(databasePath())
+                                        : m_serverDatabase.isEmpty())
         createDatabase();
     if (!m_dm)
         m_dm = std::make_unique<DataModule>();

@@ -21,7 +21,9 @@ public:
 
     QString folder() const;
     QString path(const QString &relative) const; // a path inside the program folder
-    QString databasePath() const;                // data/OrvCARs.mdb inside it
+    // data/OrvCARs.mdb inside it; with a test server (TestServer.h), the address of this test's
+    // database on it once createDatabase has made it.
+    QString databasePath() const;
     // The report templates the program ships (resources/Qr), copied into Qr/ as the build puts
     // them beside the program.
     bool installShippedTemplates();
@@ -42,4 +44,5 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedPlatform> m_platform;
     std::unique_ptr<DataModule> m_dm;
+    QString m_serverDatabase;
 };

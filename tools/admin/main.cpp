@@ -7,6 +7,8 @@
 //                             a new database filled with a demo fleet
 //   sql PATH STATEMENT        runs one statement; prints rows or the number of rows changed
 //   plan PATH STATEMENT       prints the engine's plan for the statement (after the dialect)
+//   copy SOURCE TARGET        moves a whole database to a new file or an empty database on a
+//                             server, in one transaction, checking row counts and money sums
 //   compact PATH              compacts the file in place
 //   check PATH                runs the engine's integrity check and reports records whose
 //                             vehicle disagrees with their plate and duplicate numbers
@@ -21,11 +23,15 @@
 //                             imports the first worksheet through the stored field map; rows
 //                             that cannot be imported are printed and nothing is written
 //
+// PATH, SOURCE and TARGET are files, or databases on a server given as a postgresql:// address
+// or a key=value connection string.
+//
 // Errors go to stderr with the engine's message, and the exit status is not zero: 1 when the
 // work failed or rows were refused, 2 for arguments the tool does not understand.
 #include "DataCommands.h"
 #include "ReportCommand.h"
 #include "app/Passwords.h"
+#include "db/DatabaseCopy.h"
 #include "db/DatabaseCreator.h"
 #include "db/DemoData.h"
 #include "db/NumberIndexes.h"
@@ -37,7 +43,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -63,6 +68,7 @@ int usage()
                "       orvcars-admin demo PATH [--vehicles N] [--months M] [--seed S]\n"
                "       orvcars-admin sql PATH STATEMENT\n"
                "       orvcars-admin plan PATH STATEMENT\n"
+               "       orvcars-admin copy SOURCE TARGET\n"
                "       orvcars-admin compact PATH\n"
                "       orvcars-admin check PATH\n"
                "       orvcars-admin report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd]\n"
@@ -155,16 +161,12 @@ int sql(const QString &path, const QString &statement)
     QString error;
     if (!openDb(db, path, &error))
         return fail(error);
-    const qint64 before = sqlite3_total_changes(db.handle());
     const QueryResult r = db.query(statement);
     if (!r)
         return fail(r.error);
     const ResultSet &rows = r.rows;
     if (rows.columnCount() == 0) {
-        // Statements that change no rows (DDL among them) leave the total as it was.
-        const qint64 changed =
-            sqlite3_total_changes(db.handle()) > before ? sqlite3_changes(db.handle()) : 0;
-        out(QStringLiteral("%1\n").arg(changed));
+        out(QStringLiteral("%1\n").arg(r.changes));
         return Ok;
     }
     QStringList header;
@@ -199,6 +201,15 @@ int plan(const QString &path, const QString &statement)
     if (!plan.ok)
         return fail(plan.error);
     out(plan.text() + u'\n');
+    return Ok;
+}
+
+int copy(const QString &source, const QString &target)
+{
+    const DatabaseCopy::Outcome outcome = DatabaseCopy::copy(source, target);
+    if (!outcome.ok)
+        return fail(outcome.error);
+    printReport(outcome.rows);
     return Ok;
 }
 
@@ -273,6 +284,8 @@ int main(int argc, char *argv[])
         return sql(path, args.at(2));
     if (command == QLatin1String("plan") && args.size() == 3)
         return plan(path, args.at(2));
+    if (command == QLatin1String("copy") && args.size() == 3)
+        return copy(path, args.at(2));
     if (command == QLatin1String("compact") && args.size() == 2)
         return compact(path);
     if (command == QLatin1String("check") && args.size() == 2)
