@@ -151,6 +151,14 @@ QString CodeDictionaryWindow::deleteQuestion() const
            m_codes.fieldText(NameField) + QStringLiteral("吗？");
 }
 
+QString CodeDictionaryWindow::deleteLogEntry() const
+{
+    // The tab caption without the blanks that space it out on the tab: "删除选项设置：职务 会计！".
+    return QStringLiteral("删除") + Caption + QStringLiteral("：") +
+           currentCaption().remove(QLatin1Char(' ')) + QLatin1Char(' ') +
+           m_codes.fieldText(NameField) + QStringLiteral("！");
+}
+
 void CodeDictionaryWindow::tbNewClick()
 {
     if (m_codes.fieldIndex(NameField) < 0)
@@ -211,12 +219,14 @@ void CodeDictionaryWindow::tbDelClick()
     if (ShowMess(this, deleteQuestion(), MessageKind::Question) == Answer::No)
         return;
     const int row = m_codes.currentRow();
+    const QString entry = deleteLogEntry();
     const DbResult removed = CodeBatch::remove(dm().db(), m_codes.fieldValue(IdField).toLongLong());
     if (!removed) {
         ShowMess(this, DataModule::DeleteFailed + QLatin1Char('\n') + removed.error,
                  MessageKind::Error);
         return;
     }
+    dm().WriteLog(entry);
     openCodes(row);
 }
 

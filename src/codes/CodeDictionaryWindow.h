@@ -31,8 +31,9 @@ public:
     QString CurCodeType() const { return m_codeType; }
     bool isEditing() const { return m_editing; }
     const DataSet &codes() { return *rows(); }
-    // The question 删除 asks for the current row.
+    // The question 删除 asks for the current row, and its work-log entry once deleted.
     QString deleteQuestion() const;
+    QString deleteLogEntry() const;
 
     void tbNewClick();
     void tbEditClick();

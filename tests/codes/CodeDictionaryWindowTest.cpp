@@ -7,6 +7,7 @@
 #include "grids/GridModel.h"
 #include "output/PrintPages.h"
 #include "output/PrintPreviewDialog.h"
+#include "support/OperatorFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
@@ -20,6 +21,16 @@
 namespace {
 
 using Answer = Platform::Answer;
+
+// The work-log entries of deletes, in the order written.
+QStringList deleteEntries()
+{
+    QStringList found;
+    for (const auto &entry : orvtest::logEntries())
+        if (entry.second.startsWith(QStringLiteral("删除")))
+            found << entry.second;
+    return found;
+}
 
 // The window shown over a fresh database, with its controls.
 struct Window {
@@ -373,6 +384,10 @@ void CodeDictionaryWindowTest::deleteAsksAndWritesAtOnce()
     QCOMPARE(codestest::names(QStringLiteral("zwname")), expected);
     QCOMPARE(w.gridNames(), expected);
     QCOMPARE(w.states(), Browsing);
+    // Logged as the other lists log their deletes, and only once the code is gone.
+    const QStringList logged =
+        accept ? QStringList{QStringLiteral("删除选项设置：职务 会计！")} : QStringList();
+    QCOMPARE(deleteEntries(), logged);
 }
 
 void CodeDictionaryWindowTest::failedDeleteKeepsTheRow()
@@ -388,6 +403,7 @@ void CodeDictionaryWindowTest::failedDeleteKeepsTheRow()
     QVERIFY(w.env.platform().lastText().contains(QStringLiteral("delete refused by trigger")));
     QCOMPARE(w.gridNames(), shown);
     QCOMPARE(codestest::names(QStringLiteral("dept")), shown);
+    QCOMPARE(deleteEntries(), QStringList());
 }
 
 void CodeDictionaryWindowTest::printsTheGridWithItsTitle()
