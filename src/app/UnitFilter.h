@@ -1,6 +1,10 @@
 #pragma once
 #include "db/SqlStatement.h"
 
+#include <optional>
+
+class Db;
+
 // The logged-in operator's owning-unit restriction, as a fragment to append to a statement: the
 // filter text of the session globals together with the unit names it binds. Appending the
 // fragment is the only way windows add a restriction, so its values can never be left behind.
@@ -13,3 +17,8 @@
 enum class UnitFilter { Car, JoinedCar, Plate };
 
 SqlStatement unitFilter(UnitFilter which);
+
+// Whether the operator's units hold a vehicle with `plate` (in service or not, as the vehicle
+// archive shows them): always true without units. Guards a typed plate the way the vehicle
+// picker guards a picked one. nullopt when the database fails.
+std::optional<bool> unitsHoldPlate(Db &db, const QString &plate);

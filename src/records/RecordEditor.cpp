@@ -4,6 +4,7 @@
 #include "NumberFormats.h"
 
 #include "app/Globals.h"
+#include "app/UnitFilter.h"
 #include "codes/CodePick.h"
 #include "codes/CodePickButtons.h"
 #include "db/DataSet.h"
@@ -203,8 +204,15 @@ void RecordEditor::afterLoad(bool change)
 
 RecordEditor::Settled RecordEditor::settleInSave(Db &db, QVariantMap &values)
 {
-    const std::optional<qint64> vehicle =
-        RecordVehicle::idForPlate(db, values.value(QStringLiteral("CPcode")).toString(), VehicleId);
+    const QString plate = values.value(QStringLiteral("CPcode")).toString();
+    // A restricted operator's record must stay one they can see: a typed plate passes the
+    // owning-unit test the picker's list applies.
+    const std::optional<bool> own = unitsHoldPlate(db, plate);
+    if (!own)
+        return {Settled::Outcome::Failed, {}, {}};
+    if (!*own)
+        return {Settled::Outcome::Refused, PlateOutsideUnitsMessage, RecordKinds::PlateControl};
+    const std::optional<qint64> vehicle = RecordVehicle::idForPlate(db, plate, VehicleId);
     if (!vehicle)
         return {Settled::Outcome::Failed, {}, {}};
     VehicleId = *vehicle;

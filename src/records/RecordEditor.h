@@ -11,10 +11,15 @@ class QToolButton;
 // TfrmCL..InfoEdit: the editor of one record kind (every kind the same editor, built from its
 // row of RecordKinds). The vehicle is picked (VehicleId and the plate) or typed (the plate only);
 // opened from the vehicle archive, a new record belongs to the archive's current vehicle. The
-// save gives the record the vehicle of its plate, as the file holds it then (RecordVehicle).
+// save gives the record the vehicle of its plate, as the file holds it then (RecordVehicle); for a
+// restricted operator the plate must be one of their units' vehicles.
 class RecordEditor : public EditorDialog {
     Q_OBJECT
 public:
+    // A restricted operator's typed plate names no vehicle of their units.
+    static inline const QString PlateOutsideUnitsMessage =
+        QStringLiteral("此车牌不是您所属单位的车辆，请重新输入或选择车辆！");
+
     RecordEditor(const RecordKind &kind, QWidget *parent = nullptr);
 
     const RecordKind &kind() const { return m_kind; }

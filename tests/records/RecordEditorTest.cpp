@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "forms/PictureSlot.h"
+#include "harness/OperatorUnits.h"
 #include "records/FuelFigures.h"
 #include "support/OperatorFixture.h"
 #include "support/TestMain.h"
@@ -73,6 +74,8 @@ private slots:
     void refusedSaveKeepsEveryInput_data() { everyKind(); }
     void refusedSaveKeepsEveryInput();
     void pickedVehicleSetsTheVehicle();
+    void restrictedOperatorSavesOnlyTheirUnitsPlates_data() { everyKind(); }
+    void restrictedOperatorSavesOnlyTheirUnitsPlates();
     void fuelFiguresCascade();
     void fuelFiguresSavedAgreeWithTheSavedMileages_data();
     void fuelFiguresSavedAgreeWithTheSavedMileages();
@@ -294,6 +297,63 @@ void RecordEditorTest::pickedVehicleSetsTheVehicle()
     }));
     const qint64 id = dm().QueryInt(QStringLiteral("select max(F_ID) from T_WXrec"));
     QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_mainID")).toLongLong(), vehicle);
+}
+
+// A restricted operator who types a plate instead of picking it gets no record of a vehicle they
+// cannot see; the refused save keeps every input and puts the focus back on the plate.
+void RecordEditorTest::restrictedOperatorSavesOnlyTheirUnitsPlates()
+{
+    QFETCH(QString, word);
+    KindFixture f(word);
+    const harness::OperatorUnits units(orvtest::restrictedUnitsStored());
+    const struct {
+        const char *plate;
+        bool saved;
+    } plates[] = {
+        {"浙A1", true},    // the plain unit
+        {"浙A2", true},    // the unit whose name holds a quote
+        {"浙X9", true},    // own, out of service: the archive still shows it
+        {"浙A3", false},   // another unit's
+        {"无此车", false}, // no vehicle: no unit of theirs holds it
+    };
+    f.open();
+    int added = 0;
+    QVERIFY(f.inEditor(false, [&](RecordEditor &e) {
+        readyToType(e);
+        e.continuousAdd()->setChecked(true);
+        auto *memo = static_cast<QPlainTextEdit *>(e.input(QStringLiteral("Memo1")));
+        for (const auto &row : plates) {
+            const QString plate = QString::fromUtf8(row.plate);
+            e.input(RecordKinds::PlateControl)->setProperty("text", plate);
+            fillRequired(e);
+            memo->setPlainText(plate);
+            f.env.platform().clearRecord();
+            e.okButton()->click();
+            if (row.saved)
+                ++added;
+            QCOMPARE(count(f.kind), added);
+            if (row.saved) {
+                QCOMPARE(f.env.platform().texts(), QStringList());
+                continue;
+            }
+            QCOMPARE(f.env.platform().texts(), QStringList{RecordEditor::PlateOutsideUnitsMessage});
+            QCOMPARE(e.input(RecordKinds::PlateControl)->property("text").toString(), plate);
+            QCOMPARE(memo->toPlainText(), plate);
+            QTRY_COMPARE(QApplication::focusWidget(), e.input(RecordKinds::PlateControl));
+        }
+    }));
+
+    // Changing a record of their own: retyping another unit's plate is refused the same way.
+    QVERIFY(f.list->rows()->rowCount() > 0);
+    const qint64 id = f.list->rows()->fieldValue(u"F_ID").toLongLong();
+    const QString before = storedValue(f.kind, id, QStringLiteral("F_CPcode")).toString();
+    QVERIFY(f.inEditor(true, [&](RecordEditor &e) {
+        e.input(RecordKinds::PlateControl)->setProperty("text", QStringLiteral("浙A3"));
+        e.okButton()->click();
+        QVERIFY(e.isVisible());
+        QCOMPARE(f.env.platform().lastText(), RecordEditor::PlateOutsideUnitsMessage);
+    }));
+    QCOMPARE(storedValue(f.kind, id, QStringLiteral("F_CPcode")).toString(), before);
 }
 
 void RecordEditorTest::fuelFiguresCascade()
