@@ -1,11 +1,56 @@
 #include "WorkLogQuery.h"
 
 #include "app/DataModule.h"
+#include "app/Globals.h"
+#include "app/UnitFilter.h"
 #include "db/DataSet.h"
 
 namespace {
+
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+
+// T_cars.F_code as a like pattern that matches only itself (escape '\').
+const QString LiteralPlate =
+    QStringLiteral("replace(replace(replace(F_code, '\\', '\\\\'), '%', '\\%'), '_', '\\_')");
+
+// An entry names a plate after the colon of its text and ends it with a blank or with "！":
+// "删除车辆维修记录：<plate> <date>！", "删除车辆信息档案资料：<plate>！". The cheap colon test
+// keeps the vehicle scan to the entries that can name one.
+QString namesPlate()
+{
+    const QString entry = QStringLiteral("LogRec.F_OperType like '%：' || ") + LiteralPlate;
+    return QStringLiteral("(LogRec.F_OperType like '%：%' and exists (select 1 from T_cars "
+                          "where (") +
+           entry + QStringLiteral(" || ' %' escape '\\' or ") + entry +
+           QStringLiteral(" || '！%' escape '\\') ");
+}
+
 } // namespace
+
+SqlStatement WorkLogQuery::visibleEntries()
+{
+    const SqlStatement units = unitFilter(UnitFilter::Car);
+    if (units.sql.isEmpty())
+        return {};
+    SqlStatement s(QStringLiteral("And (F_EmpName = :self or ") + namesPlate(),
+                   {{QStringLiteral("self"), Globals::CurrentOperator}});
+    s.append(units);
+    s.append(QStringLiteral("))) "));
+    return s;
+}
+
+SqlStatement WorkLogQuery::operatorNames()
+{
+    SqlStatement s(QStringLiteral("select distinct F_empName from LogRec where F_EmpName <> '' "));
+    return s.append(visibleEntries());
+}
+
+SqlStatement WorkLogQuery::actionTexts()
+{
+    SqlStatement s(
+        QStringLiteral("select distinct F_operType from LogRec where F_operType <> '' "));
+    return s.append(visibleEntries());
+}
 
 SqlStatement WorkLogQuery::select(const Filter &filter)
 {
@@ -22,6 +67,7 @@ SqlStatement WorkLogQuery::select(const Filter &filter)
     if (!what.isEmpty())
         s.appendLike(QStringLiteral("And F_operType"), QStringLiteral("operType"), what,
                      SqlStatement::Like::BeginsWith);
+    s.append(visibleEntries());
     s.append(QStringLiteral("Order By F_operDate,F_operTime "));
     return s;
 }

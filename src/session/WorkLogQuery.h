@@ -27,6 +27,15 @@ inline const QDate LatestDate{3000, 8, 14};
 // clearing can remove exactly the entries found. The typed texts are bound, trimmed.
 SqlStatement select(const Filter &filter);
 
+// The entries an operator limited to owning units reads: their own, and the entries that name a
+// plate of their units' vehicles (the deletes of records and vehicles). Other operators' entries
+// may concern any unit. A fragment after a where clause on LogRec; empty without units.
+SqlStatement visibleEntries();
+
+// The pick lists of the filter boxes: the operators and the actions of the visible entries.
+SqlStatement operatorNames();
+SqlStatement actionTexts();
+
 // Removes the entries of a result of select() in one transaction: all of them or, when the
 // database fails, none. An entry is removed only while its row still holds the values that were
 // read, so a row renumbered by a compaction elsewhere is never taken for another.

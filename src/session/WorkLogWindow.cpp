@@ -16,11 +16,6 @@
 
 namespace {
 
-const SqlStatement
-    OperatorsSql(QStringLiteral("select distinct F_empName from LogRec where F_EmpName <> '' "));
-const SqlStatement
-    ActionsSql(QStringLiteral("select distinct F_operType from LogRec where F_operType <> '' "));
-
 DatePicker *uncheckedDateBox(QWidget *parent, const char *name)
 {
     auto *box = new DatePicker(parent);
@@ -59,8 +54,8 @@ WorkLogWindow::WorkLogWindow(QWidget *parent)
     filters->setObjectName(QStringLiteral("GroupBox1"));
     dtpFrom = uncheckedDateBox(filters, "dtpFrom");
     dtpTo = uncheckedDateBox(filters, "dtpTo");
-    cbbOperType = pickBox(filters, "cbbOperType", 180, ActionsSql);
-    cbbEmpName = pickBox(filters, "cbbEmpName", 120, OperatorsSql);
+    cbbOperType = pickBox(filters, "cbbOperType", 180, WorkLogQuery::actionTexts());
+    cbbEmpName = pickBox(filters, "cbbEmpName", 120, WorkLogQuery::operatorNames());
 
     auto *row = new QHBoxLayout(filters);
     row->addWidget(new QLabel(QStringLiteral("操作日期："), filters));

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +97,14 @@ void addTwoUnits()
     QVERIFY(orvtest::addRow(QStringLiteral("t_employee"),
                             {{QStringLiteral("F_code"), QStringLiteral("0001")},
                              {QStringLiteral("F_name"), EmployeeName}}));
+    // Another operator's work: deletes naming an own plate and the other unit's plate.
+    for (const QString &plate : {OwnPlates.at(1), OtherPlate})
+        QVERIFY(orvtest::addRow(
+            QStringLiteral("LogRec"),
+            {{QStringLiteral("F_EmpName"), QStringLiteral("admin")},
+             {QStringLiteral("F_OperType"), VehicleArchiveWindow::deleteLogEntry(plate)},
+             {QStringLiteral("F_OperDate"), Today.toString(Qt::ISODate)},
+             {QStringLiteral("F_OperTime"), QStringLiteral("09:00:00")}}));
 }
 
 // What a window showed.
@@ -306,10 +315,18 @@ std::vector<Window> windows()
                        return throughCommand(p, 104, [](QWidget *w) {
                            auto &log = static_cast<WorkLogWindow &>(*w);
                            log.action(QStringLiteral("tbQuery"))->trigger();
-                           return readList(log);
+                           Shown shown = readList(log);
+                           // Its pick lists fill as they take the focus.
+                           for (QComboBox *box : log.findChildren<QComboBox *>()) {
+                               QFocusEvent in(QEvent::FocusIn);
+                               QCoreApplication::sendEvent(box, &in);
+                               for (int item = 0; item < box->count(); ++item)
+                                   shown.picks << box->itemText(item);
+                           }
+                           return shown;
                        });
                    },
-                   {orvtest::RestrictedName}});
+                   {orvtest::RestrictedName, OwnPlates.at(1)}});
     all.push_back({QStringLiteral("code dictionary"),
                    [](auto &p) { return throughCommand(p, 206, listReader()); },
                    {}});

@@ -2,20 +2,26 @@
 
 #include "app/DataModule.h"
 #include "app/Globals.h"
+#include "archive/VehicleArchiveWindow.h"
 #include "db/DataSet.h"
+#include "db/RecordKinds.h"
 #include "grids/DataGrid.h"
+#include "harness/OperatorUnits.h"
 #include "mainwin/MainWindow.h"
 #include "output/GridPrinter.h"
 #include "output/PrintPreviewDialog.h"
 #include "session/WorkLogWindow.h"
 #include "support/ModalHelper.h"
 #include "support/OperatorFixture.h"
+#include "support/TestData.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 #include "widgets/DatePicker.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -102,6 +108,7 @@ private slots:
     void clearRemovesOnlyTheQueriedEntries();
     void printsOnlyAResult();
     void pickListsOfferWhatTheLogHolds();
+    void restrictedOperatorReadsTheirUnitsEntries();
     void closingWritesTheLogEntry();
 };
 
@@ -249,6 +256,75 @@ void WorkLogWindowTest::pickListsOfferWhatTheLogHolds()
     w.window->findChild<QComboBox *>("cbbOperType")->setFocus();
     who->setFocus(); // entering again fills again
     QTRY_COMPARE(who->count(), 5);
+}
+
+// An operator limited to owning units reads their own entries and the entries naming a plate of
+// their units' vehicles, in the list and in the pick lists; no other operator's entry.
+void WorkLogWindowTest::restrictedOperatorReadsTheirUnitsEntries()
+{
+    TestEnvironment env;
+    env.connect();
+    const QString self = QStringLiteral("受限");
+    for (const auto &[plate, unit] :
+         {std::pair{"浙A1", orvtest::PlainUnit}, std::pair{"浙A2", orvtest::QuotedUnit},
+          std::pair{"浙%", orvtest::PlainUnit}, // a pattern character is only text
+          std::pair{"浙A12", QStringLiteral("别的车队")}})
+        QVERIFY(orvtest::addVehicle(QString::fromUtf8(plate), unit));
+    const RecordKind &repair = RecordKinds::all().front();
+    const struct {
+        QString who;
+        QString action;
+        bool shown;
+    } entries[] = {
+        {self, QStringLiteral("操作员登录成功！"), true},
+        {self, repair.deleteLogEntry(QStringLiteral("浙A12"), QStringLiteral("2024-03-01")),
+         true}, // their own doing
+        {QStringLiteral("li"),
+         repair.deleteLogEntry(QStringLiteral("浙A1"), QStringLiteral("2024-03-01")), true},
+        {QStringLiteral("li"), VehicleArchiveWindow::deleteLogEntry(QStringLiteral("浙A2")), true},
+        {QStringLiteral("li"), // 浙A1 is only the start of its plate
+         repair.deleteLogEntry(QStringLiteral("浙A12"), QStringLiteral("2024-03-02")), false},
+        {QStringLiteral("li"), VehicleArchiveWindow::deleteLogEntry(QStringLiteral("浙A12")),
+         false},
+        {QStringLiteral("li"), QStringLiteral("增加车辆维修记录！"), false},
+    };
+    QStringList shown;
+    int minute = 0;
+    for (const auto &entry : entries) {
+        QVERIFY(
+            orvtest::addRow(QStringLiteral("LogRec"),
+                            {{QStringLiteral("F_EmpName"), entry.who},
+                             {QStringLiteral("F_OperType"), entry.action},
+                             {QStringLiteral("F_OperDate"), QStringLiteral("2024-03-01")},
+                             {QStringLiteral("F_OperTime"),
+                              QStringLiteral("10:%1:00").arg(minute++, 2, 10, QLatin1Char('0'))}}));
+        if (entry.shown)
+            shown << entry.action;
+    }
+
+    const QString before = Globals::CurrentOperator;
+    const auto restore = qScopeGuard([&] { Globals::CurrentOperator = before; });
+    Globals::CurrentOperator = self;
+    const harness::OperatorUnits units(orvtest::restrictedUnitsStored());
+    WorkLogWindow window;
+    window.show();
+    tool(&window, "tbQuery")->trigger();
+    QCOMPARE(actions(*window.log()), shown);
+
+    const auto offered = [&](const char *name) {
+        auto *box = window.findChild<QComboBox *>(QString::fromLatin1(name));
+        QFocusEvent in(QEvent::FocusIn);
+        QCoreApplication::sendEvent(box, &in);
+        QStringList items;
+        for (int item = 0; item < box->count(); ++item)
+            if (!box->itemText(item).isEmpty())
+                items << box->itemText(item);
+        items.sort();
+        return items;
+    };
+    shown.sort();
+    QCOMPARE(offered("cbbOperType"), shown);
+    QCOMPARE(offered("cbbEmpName"), (QStringList{QStringLiteral("li"), self}));
 }
 
 void WorkLogWindowTest::closingWritesTheLogEntry()
