@@ -388,6 +388,20 @@ CREATE TABLE IF NOT EXISTS T_YHrec (
     F_memo1 TEXT COLLATE NOCASE
 );
 
+-- Service schedules: a repair type (code type wxtype) due every F_everyKm kilometres and/or
+-- every F_everyMonths months (0: not by that measure), for the vehicles of a type (F_CLtype) or
+-- for one vehicle (F_mainID, with F_CPcode its plate when saved; 0 for a type's schedule).
+CREATE TABLE IF NOT EXISTS T_WXplan (
+    F_ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    F_WXtype TEXT COLLATE NOCASE,
+    F_CLtype TEXT COLLATE NOCASE,
+    F_mainID INTEGER DEFAULT 0,
+    F_CPcode TEXT COLLATE NOCASE,
+    F_everyKm REAL DEFAULT 0,
+    F_everyMonths INTEGER DEFAULT 0,
+    F_memo1 TEXT COLLATE NOCASE
+);
+
 -- Work tables of the statistics; emptied and refilled on every run -----------------------------
 
 CREATE TABLE IF NOT EXISTS tempCLtotal (
