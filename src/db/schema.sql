@@ -516,6 +516,16 @@ CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_CPcode ON T_YHrec (F_CPcode);
 CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_JYdate_F_CPcode ON T_YHrec (F_JYdate, F_CPcode);
 DROP INDEX IF EXISTS ix_T_YHrec_F_JYdate;
 
+-- The due board reads, vehicle by vehicle, the latest next date of each type, the last repair of
+-- each scheduled type and the odometer readings. These indexes hold every column it reads, in
+-- vehicle order, so that it never reads the records themselves, which lie in date order.
+CREATE INDEX IF NOT EXISTS ix_T_TBrec_due ON T_TBrec (F_mainID, F_BXtype, F_NextTBdate);
+CREATE INDEX IF NOT EXISTS ix_T_JFrec_due ON T_JFrec (F_mainID, F_JFtype, F_NextJFdate);
+CREATE INDEX IF NOT EXISTS ix_T_NSrec_due ON T_NSrec (F_mainID, F_NextNSdate);
+CREATE INDEX IF NOT EXISTS ix_T_WXrec_due ON T_WXrec (F_WXtype, F_mainID, F_WXdate);
+CREATE INDEX IF NOT EXISTS ix_T_YHrec_odometer ON T_YHrec (F_mainID, F_JYdate, F_endLC, F_beginLC);
+CREATE INDEX IF NOT EXISTS ix_T_CCrec_odometer ON T_CCrec (F_mainID, F_CCdate, F_FHdate, F_GLnum);
+
 CREATE INDEX IF NOT EXISTS ix_LogRec_F_OperDate ON LogRec (F_OperDate, F_OperTime);
 CREATE INDEX IF NOT EXISTS ix_t_code_F_type ON t_code (F_type);
 CREATE INDEX IF NOT EXISTS ix_cfg_grid_F_name ON cfg_grid (F_name, F_fieldname);

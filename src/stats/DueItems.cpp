@@ -9,6 +9,9 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -76,15 +79,17 @@ private:
         return r;
     }
 
-    void add(DueItem item)
+    // The item filled in at the end of the list, kept when it is due within the days asked.
+    DueItem &next() { return items.emplaceBack(); }
+    void settle()
     {
+        DueItem &item = items.last();
         if (item.dueDate)
             item.daysLeft = int(m_today.daysTo(*item.dueDate));
         item.level = DueItems::levelOf(item.daysLeft, item.kmLeft, m_t);
         if (m_within &&
             !(item.daysLeft ? *item.daysLeft <= *m_within : item.level != DueLevel::Later))
-            return;
-        items << std::move(item);
+            items.removeLast();
     }
 
     bool dated(const DatedKind &kind)
@@ -110,8 +115,12 @@ private:
         const QString caption = QString::fromUtf16(kind.caption);
         const QString word = QLatin1String(kind.word);
         QHash<QString, QString> captions; // one shared text per type
+        items.reserve(items.size() + r.rows.rowCount());
         for (int row = 0; row < r.rows.rowCount(); ++row) {
-            DueItem item;
+            const QDate due = day(r.rows.textView(row, 4));
+            if (!due.isValid())
+                continue;
+            DueItem &item = next();
             item.type = r.rows.text(row, 3).trimmed();
             QString &text = captions[item.type];
             if (text.isEmpty())
@@ -121,9 +130,8 @@ private:
             item.vehicleId = r.rows.integer(row, 0);
             item.plate = r.rows.text(row, 1);
             item.driver = r.rows.text(row, 2);
-            item.dueDate = day(r.rows.textView(row, 4));
-            if (item.dueDate->isValid())
-                add(std::move(item));
+            item.dueDate = due;
+            settle();
         }
         return true;
     }
@@ -165,14 +173,14 @@ private:
                 const QDate due = day(r.rows.textView(row, 3 + f));
                 if (!due.isValid())
                     continue;
-                DueItem item;
+                DueItem &item = next();
                 item.item = names.at(f);
                 item.field = fields.at(f);
                 item.vehicleId = r.rows.integer(row, 0);
                 item.plate = r.rows.text(row, 1);
                 item.driver = r.rows.text(row, 2);
                 item.dueDate = due;
-                add(std::move(item));
+                settle();
             }
         }
         return true;
@@ -239,7 +247,7 @@ private:
                             odometer, m_today);
             if (!due.dueDate && !due.kmLeft)
                 continue;
-            DueItem item;
+            DueItem &item = next();
             item.item = type;
             item.kindWord = QStringLiteral("wx");
             item.type = type;
@@ -248,7 +256,7 @@ private:
             item.driver = planned.rows.text(row, 2);
             item.dueDate = due.dueDate;
             item.kmLeft = due.kmLeft;
-            add(std::move(item));
+            settle();
         }
         return true;
     }
@@ -259,9 +267,18 @@ private:
     std::optional<int> m_within;
 };
 
-QString dayText(const std::optional<QDate> &date)
+// "yyyy-MM-dd" without QDate::toString's locale machinery: the board has many rows.
+QString dayText(const QDate &date)
 {
-    return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    char16_t text[10] = {char16_t(u'0' + y / 1000 % 10), char16_t(u'0' + y / 100 % 10),
+                         char16_t(u'0' + y / 10 % 10),   char16_t(u'0' + y % 10),
+                         u'-',
+                         char16_t(u'0' + m / 10),        char16_t(u'0' + m % 10),
+                         u'-',
+                         char16_t(u'0' + d / 10),        char16_t(u'0' + d % 10)};
+    return QString::fromUtf16(text, 10);
 }
 
 } // namespace
@@ -339,15 +356,30 @@ DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThreshol
         result.message = StatResult::failed(board.error).message;
         return result;
     }
-    std::sort(board.items.begin(), board.items.end(), [](const DueItem &a, const DueItem &b) {
-        if (a.level != b.level)
-            return a.level < b.level;
-        if (a.dueDate != b.dueDate)
-            return b.dueDate ? (!a.dueDate ? false : *a.dueDate < *b.dueDate) : true;
-        return a.plate < b.plate;
+    // Sorted as keys, the items moved once: an item is large.
+    struct Key {
+        int level;
+        qint64 day; // items without a date after those with one
+        qint64 vehicle;
+        int index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(board.items.size()));
+    for (int i = 0; i < int(board.items.size()); ++i) {
+        const DueItem &item = board.items.at(i);
+        keys.push_back({int(item.level),
+                        item.dueDate ? item.dueDate->toJulianDay()
+                                     : std::numeric_limits<qint64>::max(),
+                        item.vehicleId, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        return std::tie(a.level, a.day, a.vehicle, a.index) <
+               std::tie(b.level, b.day, b.vehicle, b.index);
     });
+    result.items.reserve(board.items.size());
+    for (const Key &key : keys)
+        result.items.append(std::move(board.items[key.index]));
     result.ok = true;
-    result.items = std::move(board.items);
     return result;
 }
 
@@ -386,7 +418,7 @@ ResultSet DueItems::rows(const QList<DueItem> &items, const DueThresholds &t)
         rows.setText(row, 1, item.plate);
         rows.setText(row, 2, item.driver);
         if (item.dueDate)
-            rows.setText(row, 3, dayText(item.dueDate));
+            rows.setText(row, 3, dayText(*item.dueDate));
         if (item.kmLeft)
             rows.setReal(row, 4, *item.kmLeft);
         if (item.daysLeft)

@@ -56,7 +56,7 @@ struct Result {
     QList<DueItem> items;
     explicit operator bool() const { return ok; }
 };
-// By urgency, then due date, then plate. With `withinDays`, only the items due within that many
+// By urgency, then due date, then vehicle. With `withinDays`, only the items due within that many
 // days of today and those over or near their distance.
 Result compute(Db &db, const QDate &today, const DueThresholds &thresholds,
                std::optional<int> withinDays = std::nullopt);

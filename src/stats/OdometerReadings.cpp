@@ -62,10 +62,14 @@ bool OdometerReadings::load(Db &db, const SqlStatement &vehicleIds,
                                       "F_endLC > 0 and F_mainID in (") +
                            vehicleIds.sql + QStringLiteral(") order by F_mainID"),
                        vehicleIds.params);
-    SqlStatement outings(QStringLiteral("select F_mainID, F_CCdate, F_FHdate, F_GLnum from "
-                                        "T_CCrec where F_GLnum > 0 and F_mainID in (") +
-                             vehicleIds.sql + QStringLiteral(") order by F_mainID"),
-                         vehicleIds.params);
+    // Only the trips after a vehicle's last refuelling add to its readings (combine).
+    SqlStatement outings(
+        QStringLiteral("select t.F_mainID, t.F_CCdate, t.F_FHdate, t.F_GLnum from T_CCrec t "
+                       "where t.F_GLnum > 0 and t.F_mainID in (") +
+            vehicleIds.sql +
+            QStringLiteral(") and t.F_CCdate > coalesce((select max(y.F_JYdate) from T_YHrec y "
+                           "where y.F_mainID = t.F_mainID), '') order by t.F_mainID"),
+        vehicleIds.params);
     const QueryResult r = db.query(fills.sql, fills.params);
     const QueryResult t = r ? db.query(outings.sql, outings.params) : r;
     if (!r || !t) {
