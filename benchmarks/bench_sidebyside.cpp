@@ -25,8 +25,8 @@
 #include "stats/Charts.h"
 #include "stats/DetailQuery.h"
 #include "stats/DueItems.h"
-#include "stats/ReportText.h"
 #include "stats/Reminders.h"
+#include "stats/ReportText.h"
 #include "stats/Summary.h"
 #include "widgets/PickList.h"
 
@@ -273,8 +273,8 @@ const std::vector<Case> &cases()
         {"due-digest",
          [](Fixture &f) {
              const DueThresholds t;
-             const DueItems::Digest d = DueItems::digest(
-                 DueItems::compute(dm().db(), f.lastDay, t, t.soonDays).items);
+             const DueItems::Digest d =
+                 DueItems::digest(DueItems::compute(dm().db(), f.lastDay, t, t.soonDays).items);
              return qint64(d.overdue + d.soon);
          },
          3},

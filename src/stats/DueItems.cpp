@@ -272,12 +272,16 @@ QString dayText(const QDate &date)
 {
     int y = 0, m = 0, d = 0;
     date.getDate(&y, &m, &d);
-    char16_t text[10] = {char16_t(u'0' + y / 1000 % 10), char16_t(u'0' + y / 100 % 10),
-                         char16_t(u'0' + y / 10 % 10),   char16_t(u'0' + y % 10),
+    char16_t text[10] = {char16_t(u'0' + y / 1000 % 10),
+                         char16_t(u'0' + y / 100 % 10),
+                         char16_t(u'0' + y / 10 % 10),
+                         char16_t(u'0' + y % 10),
                          u'-',
-                         char16_t(u'0' + m / 10),        char16_t(u'0' + m % 10),
+                         char16_t(u'0' + m / 10),
+                         char16_t(u'0' + m % 10),
                          u'-',
-                         char16_t(u'0' + d / 10),        char16_t(u'0' + d % 10)};
+                         char16_t(u'0' + d / 10),
+                         char16_t(u'0' + d % 10)};
     return QString::fromUtf16(text, 10);
 }
 
@@ -367,10 +371,10 @@ DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThreshol
     keys.reserve(size_t(board.items.size()));
     for (int i = 0; i < int(board.items.size()); ++i) {
         const DueItem &item = board.items.at(i);
-        keys.push_back({int(item.level),
-                        item.dueDate ? item.dueDate->toJulianDay()
-                                     : std::numeric_limits<qint64>::max(),
-                        item.vehicleId, i});
+        keys.push_back(
+            {int(item.level),
+             item.dueDate ? item.dueDate->toJulianDay() : std::numeric_limits<qint64>::max(),
+             item.vehicleId, i});
     }
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         return std::tie(a.level, a.day, a.vehicle, a.index) <

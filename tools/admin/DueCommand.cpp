@@ -1,5 +1,5 @@
-#include <QElapsedTimer>
 #include "DueCommand.h"
+#include <QElapsedTimer>
 
 #include "app/OfficeFilters.h"
 #include "stats/DueCalendar.h"
@@ -76,35 +76,35 @@ int dueCommand(const QStringList &arguments)
     if (!db.open(o.database, QString::fromLatin1(Db::DefaultKey), &error))
         return say(error, Failed);
     if (o.operatorName) {
-        const QueryResult found = db.query(
-            QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
-            {{QStringLiteral("name"), *o.operatorName}});
+        const QueryResult found =
+            db.query(QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
+                     {{QStringLiteral("name"), *o.operatorName}});
         if (!found)
             return say(found.error, Failed);
         if (found.rows.isEmpty())
             return say(QStringLiteral("unknown operator %1").arg(*o.operatorName), Wrong);
-        OfficeFilters::forOperator(int(found.rows.integer(0, 0)), found.rows.text(0, 1))
-            .install();
+        OfficeFilters::forOperator(int(found.rows.integer(0, 0)), found.rows.text(0, 1)).install();
     }
     const DueThresholds thresholds;
-    QElapsedTimer tm; tm.start();
-    const DueItems::Result result =
-        DueItems::compute(db, QDate::currentDate(), thresholds, o.days);
+    QElapsedTimer tm;
+    tm.start();
+    const DueItems::Result result = DueItems::compute(db, QDate::currentDate(), thresholds, o.days);
     if (!result)
         return say(result.message, Failed);
 
     qInfo("compute %lld", tm.restart());
     QByteArray bytes;
     if (o.format == QLatin1String("ics")) {
-        bytes = DueCalendar::ics(result.items, thresholds, QDateTime::currentDateTimeUtc()).toUtf8();
+        bytes =
+            DueCalendar::ics(result.items, thresholds, QDateTime::currentDateTimeUtc()).toUtf8();
     } else {
         const ReportText::Format format = o.format == QLatin1String("csv") ? ReportText::Format::Csv
                                           : o.format == QLatin1String("json")
                                               ? ReportText::Format::Json
                                               : ReportText::Format::Tsv;
-        bytes = ReportText::text(DueItems::columns(), DueItems::rows(result.items, thresholds),
-                                 format)
-                    .toUtf8();
+        bytes =
+            ReportText::text(DueItems::columns(), DueItems::rows(result.items, thresholds), format)
+                .toUtf8();
     }
     qInfo("format %lld", tm.restart());
     if (o.out.isEmpty()) {
