@@ -79,8 +79,16 @@ private:
         return r;
     }
 
-    // The item filled in at the end of the list, kept when it is due within the days asked.
-    DueItem &next() { return items.emplaceBack(); }
+    // The item filled in at the end of the list, kept when it is due within the days asked
+    // (settle). Every statement gives the vehicle, its plate and its driver first.
+    DueItem &next(const ResultSet &rows, int row)
+    {
+        DueItem &item = items.emplaceBack();
+        item.vehicleId = rows.integer(row, 0);
+        item.plate = rows.text(row, 1);
+        item.driver = rows.text(row, 2);
+        return item;
+    }
     void settle()
     {
         DueItem &item = items.last();
@@ -120,16 +128,13 @@ private:
             const QDate due = day(r.rows.textView(row, 4));
             if (!due.isValid())
                 continue;
-            DueItem &item = next();
+            DueItem &item = next(r.rows, row);
             item.type = r.rows.text(row, 3).trimmed();
             QString &text = captions[item.type];
             if (text.isEmpty())
                 text = item.type.isEmpty() ? caption : caption + u' ' + item.type;
             item.item = text;
             item.kindWord = word;
-            item.vehicleId = r.rows.integer(row, 0);
-            item.plate = r.rows.text(row, 1);
-            item.driver = r.rows.text(row, 2);
             item.dueDate = due;
             settle();
         }
@@ -173,12 +178,9 @@ private:
                 const QDate due = day(r.rows.textView(row, 3 + f));
                 if (!due.isValid())
                     continue;
-                DueItem &item = next();
+                DueItem &item = next(r.rows, row);
                 item.item = names.at(f);
                 item.field = fields.at(f);
-                item.vehicleId = r.rows.integer(row, 0);
-                item.plate = r.rows.text(row, 1);
-                item.driver = r.rows.text(row, 2);
                 item.dueDate = due;
                 settle();
             }
@@ -247,13 +249,10 @@ private:
                             odometer, m_today);
             if (!due.dueDate && !due.kmLeft)
                 continue;
-            DueItem &item = next();
+            DueItem &item = next(planned.rows, row);
             item.item = type;
             item.kindWord = QStringLiteral("wx");
             item.type = type;
-            item.vehicleId = vehicle;
-            item.plate = planned.rows.text(row, 1);
-            item.driver = planned.rows.text(row, 2);
             item.dueDate = due.dueDate;
             item.kmLeft = due.kmLeft;
             settle();

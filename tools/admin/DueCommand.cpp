@@ -1,24 +1,15 @@
 #include "DueCommand.h"
 #include <QElapsedTimer>
 
-#include "app/OfficeFilters.h"
+#include "CommandRun.h"
+
 #include "stats/DueCalendar.h"
 #include "stats/DueItems.h"
 #include "stats/ReportText.h"
 
-#include <QFile>
-#include <cstdio>
-
 namespace {
 
-enum Exit { Ok = 0, Failed = 1, Wrong = 2 };
-
-int say(const QString &text, int status)
-{
-    const QByteArray bytes = (text + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    return status;
-}
+using namespace CommandRun;
 
 struct Options {
     QString database;
@@ -72,19 +63,8 @@ int dueCommand(const QStringList &arguments)
         return say(wrong, Wrong);
 
     Db db;
-    QString error;
-    if (!db.open(o.database, QString::fromLatin1(Db::DefaultKey), &error))
-        return say(error, Failed);
-    if (o.operatorName) {
-        const QueryResult found =
-            db.query(QStringLiteral("select F_clFlag, F_carS from OperList where F_name = :name"),
-                     {{QStringLiteral("name"), *o.operatorName}});
-        if (!found)
-            return say(found.error, Failed);
-        if (found.rows.isEmpty())
-            return say(QStringLiteral("unknown operator %1").arg(*o.operatorName), Wrong);
-        OfficeFilters::forOperator(int(found.rows.integer(0, 0)), found.rows.text(0, 1)).install();
-    }
+    if (const int status = CommandRun::open(db, o.database, o.operatorName); status != Ok)
+        return status;
     const DueThresholds thresholds;
     QElapsedTimer tm;
     tm.start();
@@ -107,12 +87,5 @@ int dueCommand(const QStringList &arguments)
                 .toUtf8();
     }
     qInfo("format %lld", tm.restart());
-    if (o.out.isEmpty()) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return Ok;
-    }
-    QFile file(o.out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return say(QStringLiteral("cannot write %1: %2").arg(o.out, file.errorString()), Failed);
-    return Ok;
+    return write(bytes, o.out);
 }
