@@ -241,10 +241,10 @@ private slots:
         Db db;
         QVERIFY(db.open(path));
 
-        // One permission per guarded command, offered, with unique names.
+        // One permission per guarded command, offered, with unique names (411: the due board).
         QStringList codes;
         for (int group : {1, 2, 3, 4}) {
-            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 10;
+            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 11;
             for (int n = 1; n <= last; ++n)
                 codes << QString::number(group * 100 + n);
         }
