@@ -24,7 +24,9 @@
 #include "session/WorkLogQuery.h"
 #include "stats/Charts.h"
 #include "stats/DetailQuery.h"
+#include "stats/DueItems.h"
 #include "stats/Reminders.h"
+#include "stats/ReportText.h"
 #include "stats/Summary.h"
 #include "widgets/PickList.h"
 
@@ -68,6 +70,11 @@ struct Fixture {
             QStringLiteral("select F_carS from OperList where F_carS <> '' order by F_ID"));
         IniFile config(programFolder.filePath(QStringLiteral("config.ini")));
         Settings(&config).setText(Setting::DatabasePath, path);
+        // A demo file made before the service schedules gets the demo's example.
+        if (dm().QueryInt(QStringLiteral("select count(*) from T_WXplan")) == 0)
+            dm().ExecSql(QStringLiteral(
+                "insert into T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, F_everyKm, "
+                "F_everyMonths, F_memo1) values ('常规保养', '轿车', 0, '', 5000, 6, '')"));
     }
 };
 
@@ -255,6 +262,31 @@ const std::vector<Case> &cases()
                      Reminders::compute(dm().db(), tab, Reminders::defaultPeriod(f.lastDay)));
              return rows;
          }},
+        // The due board's rows, the login's digest, and orvcars-admin due as text.
+        {"due-board",
+         [](Fixture &f) {
+             const DueThresholds t;
+             const DueItems::Result r = DueItems::compute(dm().db(), f.lastDay, t);
+             return qint64(DueItems::rows(r.items, t).rowCount());
+         },
+         3},
+        {"due-digest",
+         [](Fixture &f) {
+             const DueThresholds t;
+             const DueItems::Digest d =
+                 DueItems::digest(DueItems::compute(dm().db(), f.lastDay, t, t.soonDays).items);
+             return qint64(d.overdue + d.soon);
+         },
+         3},
+        {"due-admin-tsv",
+         [](Fixture &f) {
+             const DueThresholds t;
+             const DueItems::Result r = DueItems::compute(dm().db(), f.lastDay, t);
+             return qint64(ReportText::text(DueItems::columns(), DueItems::rows(r.items, t),
+                                            ReportText::Format::Tsv)
+                               .size());
+         },
+         3},
     };
     static const bool added = [] {
         const std::vector<Case> more = perKindCases();

@@ -15,6 +15,11 @@ const Settings::Row Rows[] = {
     {Setting::AutoDocCode, "sys", "bZDGDcode", "0"},
     {Setting::ExportFolder, "config", "ExportDir", ""},
     {Setting::InputMethod, "config", "CurImeName", ""},
+    {Setting::DueSoonDays, "due", "SoonDays", "7"},
+    {Setting::DueNearDays, "due", "NearDays", "30"},
+    {Setting::DueSoonKm, "due", "SoonKm", "500"},
+    {Setting::DueNearKm, "due", "NearKm", "2000"},
+    {Setting::MaxKmPerDay, "due", "MaxKmPerDay", "1500"},
 };
 
 QString section(Setting setting)

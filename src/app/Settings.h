@@ -13,6 +13,12 @@ enum class Setting {
     AutoDocCode,    // numbers of new documents are made automatically
     ExportFolder,   // the folder of the last workbook export
     InputMethod,    // the input method chosen in the custom settings (kept, not applied here)
+    // The due board's urgency thresholds (DueThresholds) and the odometer check's limit.
+    DueSoonDays,
+    DueNearDays,
+    DueSoonKm,
+    DueNearKm,
+    MaxKmPerDay,
 };
 
 // The settings of one config.ini. Without a file every read gives the default and every write

@@ -90,7 +90,7 @@ public:
         const bool ok = employees() && partners() && vehicles() && repairs() && insurance() &&
                         fees() && inspections() && accidents() && violations() && complaints() &&
                         trips() && expenses() && incomes() && refuelling() && inDateOrder() &&
-                        operators() && workLog();
+                        schedules() && operators() && workLog();
         if (!ok && error)
             *error = m_error;
         return ok;
@@ -732,6 +732,20 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // The example service schedule: sedans every 5000 km or 6 months.
+    bool schedules()
+    {
+        const DbResult r = m_db.exec(
+            QStringLiteral("INSERT INTO T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, "
+                           "F_everyKm, F_everyMonths, F_memo1) VALUES (:type, :cltype, 0, '', "
+                           "5000, 6, '')"),
+            {{QStringLiteral("type"), QStringLiteral("常规保养")},
+             {QStringLiteral("cltype"), QStringLiteral("轿车")}});
+        if (!r)
+            m_error = r.error;
+        return bool(r);
     }
 
     // A dispatcher limited to two branch offices and a bookkeeper for the reports, both with the

@@ -388,6 +388,20 @@ CREATE TABLE IF NOT EXISTS T_YHrec (
     F_memo1 TEXT COLLATE NOCASE
 );
 
+-- Service schedules: a repair type (code type wxtype) due every F_everyKm kilometres and/or
+-- every F_everyMonths months (0: not by that measure), for the vehicles of a type (F_CLtype) or
+-- for one vehicle (F_mainID, with F_CPcode its plate when saved; 0 for a type's schedule).
+CREATE TABLE IF NOT EXISTS T_WXplan (
+    F_ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    F_WXtype TEXT COLLATE NOCASE,
+    F_CLtype TEXT COLLATE NOCASE,
+    F_mainID INTEGER DEFAULT 0,
+    F_CPcode TEXT COLLATE NOCASE,
+    F_everyKm REAL DEFAULT 0,
+    F_everyMonths INTEGER DEFAULT 0,
+    F_memo1 TEXT COLLATE NOCASE
+);
+
 -- Work tables of the statistics; emptied and refilled on every run -----------------------------
 
 CREATE TABLE IF NOT EXISTS tempCLtotal (
@@ -511,6 +525,16 @@ CREATE INDEX IF NOT EXISTS ix_T_WZrec_F_CPcode_totals ON T_WZrec (F_CPcode, F_JS
 CREATE INDEX IF NOT EXISTS ix_T_TSrec_F_CPcode_totals ON T_TSrec (F_CPcode, F_TSempname, F_TSdate);
 CREATE INDEX IF NOT EXISTS ix_T_CCrec_F_CPcode_totals ON T_CCrec (F_CPcode, F_JSempname, F_CCdate, F_GLnum, F_ZCprice, F_YLnum, F_SRprice);
 CREATE INDEX IF NOT EXISTS ix_T_YHrec_F_CPcode_totals ON T_YHrec (F_CPcode, F_JSempname, F_JYdate, F_shijiLC, F_YLnum, F_totalPrice);
+
+-- The due board reads, vehicle by vehicle, the latest next date of each type, the last repair of
+-- each scheduled type and the odometer readings. These indexes hold every column it reads, in
+-- vehicle order, so that it never reads the records themselves, which lie in date order.
+CREATE INDEX IF NOT EXISTS ix_T_TBrec_due ON T_TBrec (F_mainID, F_BXtype, F_NextTBdate);
+CREATE INDEX IF NOT EXISTS ix_T_JFrec_due ON T_JFrec (F_mainID, F_JFtype, F_NextJFdate);
+CREATE INDEX IF NOT EXISTS ix_T_NSrec_due ON T_NSrec (F_mainID, F_NextNSdate);
+CREATE INDEX IF NOT EXISTS ix_T_WXrec_due ON T_WXrec (F_WXtype, F_mainID, F_WXdate);
+CREATE INDEX IF NOT EXISTS ix_T_YHrec_odometer ON T_YHrec (F_mainID, F_JYdate, F_endLC, F_beginLC);
+CREATE INDEX IF NOT EXISTS ix_T_CCrec_odometer ON T_CCrec (F_mainID, F_CCdate, F_FHdate, F_GLnum);
 
 CREATE INDEX IF NOT EXISTS ix_LogRec_F_OperDate ON LogRec (F_OperDate, F_OperTime);
 CREATE INDEX IF NOT EXISTS ix_t_code_F_type ON t_code (F_type);

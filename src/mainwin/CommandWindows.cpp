@@ -10,6 +10,7 @@
 #include "partners/PartnerListWindow.h"
 #include "records/RecordListWindow.h"
 #include "reports/ChartWindow.h"
+#include "reports/DueBoardWindow.h"
 #include "reports/ReminderWindow.h"
 #include "reports/StatisticWindow.h"
 #include "session/ChangePasswordDialog.h"
@@ -62,6 +63,7 @@ Registry builtWindows()
     }
     r[401].create = [](QWidget *parent) -> QWidget * { return new ReminderWindow(parent); };
     r[402].create = [](QWidget *parent) -> QWidget * { return new ChartWindow(parent); };
+    r[411].create = [](QWidget *parent) -> QWidget * { return new DueBoardWindow(parent); };
     // The summary, the detail tabs and the per-kind lists: one window over their rows.
     for (int number = 403; number <= 410; ++number) {
         const Command *command = CommandTable::find(number);

@@ -200,6 +200,23 @@ void RecordEditor::afterLoad(bool change)
         edtCPcode->setText(m_vehicles->fieldText(u"F_code"));
     setReadOnlyLook(edtCPcode, fixed);
     sbSPcode->setVisible(!fixed);
+    if (m_prefill) {
+        VehicleId = m_prefill->vehicleId;
+        edtCPcode->setText(m_prefill->plate);
+        if (auto *box = qobject_cast<QComboBox *>(input(m_prefill->typeControl))) {
+            const int at = box->findText(m_prefill->type);
+            if (at >= 0)
+                box->setCurrentIndex(at);
+            else if (box->isEditable())
+                box->setEditText(m_prefill->type);
+        }
+    }
+}
+
+void RecordEditor::prefillNew(qint64 vehicleId, const QString &plate, const QString &typeControl,
+                              const QString &type)
+{
+    m_prefill = Prefill{vehicleId, plate, typeControl, type};
 }
 
 RecordEditor::Settled RecordEditor::settleInSave(Db &db, QVariantMap &values)

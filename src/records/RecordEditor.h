@@ -2,6 +2,8 @@
 #include "db/RecordKinds.h"
 #include "forms/EditorDialog.h"
 
+#include <optional>
+
 class DataSet;
 class PictureSlot;
 class QLineEdit;
@@ -30,6 +32,11 @@ public:
     bool FromArchive = false;
     qint64 VehicleId = 0;
 
+    // A new record for a due item (the due board's 办理): the vehicle and, in the input
+    // `typeControl`, the type; dated today as every new record.
+    void prefillNew(qint64 vehicleId, const QString &plate, const QString &typeControl,
+                    const QString &type);
+
     // sbSPcodeClick: the vehicle picker; a confirmed vehicle sets VehicleId and the plate.
     void sbSPcodeClick();
     // The accident editor's pictures (nullptr for the other kinds).
@@ -50,4 +57,11 @@ private:
     QLineEdit *edtCPcode;
     QToolButton *sbSPcode;
     PicturePages *m_pictures = nullptr;
+    struct Prefill {
+        qint64 vehicleId = 0;
+        QString plate;
+        QString typeControl;
+        QString type;
+    };
+    std::optional<Prefill> m_prefill;
 };

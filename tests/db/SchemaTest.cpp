@@ -77,6 +77,8 @@ const char *const ExpectedTables[][2] = {
     {"T_YHrec", "F_ID:K F_mainID:I F_CPcode:T F_memo1:T F_YHtype:T F_JYdate:T F_JSempname:T "
                 "F_beginLC:R F_endLC:R F_shijiLC:R F_YLnum:R F_DJprice:R F_totalPrice:R "
                 "F_BGLyouhao:R F_MGLprice:R F_JYoffice:T"},
+    {"T_WXplan", "F_ID:K F_WXtype:T F_CLtype:T F_mainID:I F_CPcode:T F_everyKm:R "
+                 "F_everyMonths:I F_memo1:T"},
     {"tempCLtotal", "F_CPcode:T F_wxDayNum:I F_wxPrice:R F_wxNum:I F_SGnum:I F_SGgsPrice:R "
                     "F_SGgrPrice:R F_WZnum:I F_WZfkPrice:R F_CCnum:I F_CCglnum:R F_CCzcPrice:R "
                     "F_CCnlnum:R F_CCsrPrice:R F_JYnum:I F_JYlcnum:R F_JYylnum:R F_JYprice:R "
@@ -239,10 +241,10 @@ private slots:
         Db db;
         QVERIFY(db.open(path));
 
-        // One permission per guarded command, offered, with unique names.
+        // One permission per guarded command, offered, with unique names (411: the due board).
         QStringList codes;
         for (int group : {1, 2, 3, 4}) {
-            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 10;
+            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 11;
             for (int n = 1; n <= last; ++n)
                 codes << QString::number(group * 100 + n);
         }
@@ -492,6 +494,8 @@ private slots:
             "DELETE FROM SysInfo;"
             "DROP INDEX ix_T_WXrec_F_CPcode;"
             "DROP TABLE tempCLstat;"
+            // A file older than the service schedules.
+            "DROP TABLE T_WXplan;"
             // The date-only index of an older file.
             "DROP INDEX ix_T_YHrec_F_JYdate_F_CPcode;"
             "CREATE INDEX ix_T_YHrec_F_JYdate ON T_YHrec (F_JYdate);")));
@@ -549,8 +553,8 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM SysInfo")), 1);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
                                           "('ix_T_WXrec_F_CPcode', 'tempCLstat', "
-                                          "'ix_T_YHrec_F_JYdate_F_CPcode')")),
-                 3);
+                                          "'ix_T_YHrec_F_JYdate_F_CPcode', 'T_WXplan')")),
+                 4);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
                                           "'ix_T_YHrec_F_JYdate'")),
                  0);

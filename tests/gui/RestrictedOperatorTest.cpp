@@ -17,6 +17,7 @@
 #include "mainwin/Command.h"
 #include "mainwin/CommandTable.h"
 #include "reports/ChartWindow.h"
+#include "reports/DueBoardWindow.h"
 #include "reports/ReminderWindow.h"
 #include "reports/StatisticPage.h"
 #include "reports/StatisticWindow.h"
@@ -300,6 +301,9 @@ std::vector<Window> windows()
                        [command](auto &p) { return throughCommand(p, command, readStatistics); },
                        statistic.mustShow, statistic.showsOutOfService});
     }
+    // The due board: the next dates of the units' vehicles in service.
+    all.push_back({DueBoardWindow::WindowClass,
+                   [](auto &p) { return throughCommand(p, 411, listReader()); }, ownRows});
     // No unit narrows these: they show what the administrator sees.
     for (const PartnerKind &kind : PartnerKinds::all()) {
         const int number = kind.command;

@@ -111,7 +111,7 @@ void SettingsWindowTest::showsTheSessionsSettings()
     QStringList titles;
     for (int i = 0; i < window.pages()->count(); ++i)
         titles << window.pages()->tabText(i);
-    QCOMPARE(titles, (QStringList{"小数位数", "自定义项目"}));
+    QCOMPARE(titles, (QStringList{"小数位数", "自定义项目", "到期提醒"}));
 }
 
 void SettingsWindowTest::okStoresEverySettingForTheNextLogin()

@@ -1,31 +1,21 @@
 #include "ReportCommand.h"
 
-#include "app/OfficeFilters.h"
+#include "CommandRun.h"
 #include "db/DataSet.h"
 #include "output/WorkbookWriter.h"
 #include "stats/Charts.h"
 #include "stats/ReportText.h"
 #include "stats/StatReports.h"
 
-#include <QFile>
-#include <cstdio>
 
 namespace {
 
-enum Exit { Ok = 0, Failed = 1, Wrong = 2 };
-
-int say(const QString &text, int status)
-{
-    const QByteArray bytes = (text + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    return status;
-}
+using namespace CommandRun;
 
 struct Options {
     StatReports::Request request;
     QString database;
-    QString operatorName;
-    bool hasOperator = false;
+    std::optional<QString> operatorName;
     QString format = QStringLiteral("tsv");
     QString out;
 };
@@ -52,7 +42,6 @@ QString parse(const QStringList &args, Options &o)
             (name == QLatin1String("from") ? o.request.from : o.request.to) = date;
         } else if (name == QLatin1String("operator")) {
             o.operatorName = value;
-            o.hasOperator = true;
         } else if (name == QLatin1String("format")) {
             if (!QStringList{QStringLiteral("tsv"), QStringLiteral("csv"), QStringLiteral("json"),
                              QStringLiteral("xlsx")}
@@ -123,19 +112,8 @@ int reportCommand(const QStringList &arguments)
         return say(wrong, Wrong);
 
     Db db;
-    QString error;
-    if (!db.open(o.database, QString::fromLatin1(Db::DefaultKey), &error))
-        return say(error, Failed);
-    if (o.hasOperator) {
-        const QueryResult found =
-            db.query(QStringLiteral("select F_carS from OperList where F_name = :name"),
-                     {{QStringLiteral("name"), o.operatorName}});
-        if (!found)
-            return say(found.error, Failed);
-        if (found.rows.isEmpty())
-            return say(QStringLiteral("unknown operator %1").arg(o.operatorName), Wrong);
-        OfficeFilters::fromStoredList(found.rows.text(0, 0)).install();
-    }
+    if (const int status = CommandRun::open(db, o.database, o.operatorName); status != Ok)
+        return status;
     if (o.request.name == StatisticMembers::ChartName) {
         const QStringList groupings = Charts::groupings(db);
         if (!groupings.contains(o.request.grouping))
@@ -149,6 +127,7 @@ int reportCommand(const QStringList &arguments)
         return say(result.message, Failed);
 
     if (o.format == QLatin1String("xlsx")) {
+        QString error;
         if (!writeWorkbook(o, result.rows, &error))
             return say(error, Failed);
         return Ok;
@@ -158,12 +137,5 @@ int reportCommand(const QStringList &arguments)
                                                                           : ReportText::Format::Tsv;
     const QByteArray bytes =
         ReportText::text(StatReports::columns(o.request.name), result.rows, format).toUtf8();
-    if (o.out.isEmpty()) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return Ok;
-    }
-    QFile file(o.out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return say(QStringLiteral("cannot write %1: %2").arg(o.out, file.errorString()), Failed);
-    return Ok;
+    return write(bytes, o.out);
 }

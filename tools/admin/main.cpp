@@ -11,10 +11,13 @@
 //                             server, in one transaction, checking row counts and money sums
 //   compact PATH              compacts the file in place
 //   check PATH                runs the engine's integrity check and reports records whose
-//                             vehicle disagrees with their plate and duplicate numbers
+//                             vehicle disagrees with their plate, duplicate numbers and
+//                             odometer readings lower than, or too far from, the one before
 //   report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd] [--operator NAME]
 //          [--format tsv|csv|json|xlsx] [--out FILE] [--grouping NAME] [--FILTER TEXT ...]
 //                             a statistic as its window computes it (ReportCommand.h)
+//   due PATH [--days N] [--operator NAME] [--format tsv|csv|json|ics] [--out FILE]
+//                             the due board's items; ics gives a calendar file (DueCommand.h)
 //   backup PATH FOLDER        the day's backup (dpYYYYMMDD.back) in FOLDER, checked
 //   restore PATH BACKUPFILE --yes
 //                             brings a checked backup's contents in, keeping the database as
@@ -29,7 +32,9 @@
 // Errors go to stderr with the engine's message, and the exit status is not zero: 1 when the
 // work failed or rows were refused, 2 for arguments the tool does not understand.
 #include "DataCommands.h"
+#include "DueCommand.h"
 #include "ReportCommand.h"
+#include "app/DueThresholds.h"
 #include "app/Passwords.h"
 #include "db/DatabaseCopy.h"
 #include "db/DatabaseCreator.h"
@@ -37,6 +42,7 @@
 #include "db/NumberIndexes.h"
 #include "db/QueryPlan.h"
 #include "db/RecordVehicle.h"
+#include "stats/OdometerChecks.h"
 #include "stats/ReportText.h"
 
 #include <QCoreApplication>
@@ -74,6 +80,8 @@ int usage()
                "       orvcars-admin report NAME PATH [--from yyyy-MM-dd] [--to yyyy-MM-dd]\n"
                "                     [--operator NAME] [--format tsv|csv|json|xlsx] [--out FILE]\n"
                "                     [--grouping NAME] [--FILTER TEXT ...]\n"
+               "       orvcars-admin due PATH [--days N] [--operator NAME]\n"
+               "                     [--format tsv|csv|json|ics] [--out FILE]\n"
                "       orvcars-admin backup PATH FOLDER\n"
                "       orvcars-admin restore PATH BACKUPFILE --yes\n"
                "       orvcars-admin import employees|vehicles PATH WORKBOOK [--dry-run]\n",
@@ -252,12 +260,25 @@ int check(const QString &path)
         out(QStringLiteral("%1: number \"%2\" is held by %3 rows\n")
                 .arg(d.table, d.code)
                 .arg(d.rows));
+    QList<OdometerChecks::Anomaly> odometers;
+    if (!OdometerChecks::anomalies(db, DueThresholds().maxKmPerDay, &odometers, &error))
+        return fail(error);
+    for (const OdometerChecks::Anomaly &a : std::as_const(odometers))
+        out(QStringLiteral("odometer \"%1\" %2: reading %3, previous reading %4 on %5\n")
+                .arg(a.plate, a.date.toString(Qt::ISODate))
+                .arg(a.reading, 0, 'f', 0)
+                .arg(a.previous, 0, 'f', 0)
+                .arg(a.previousDate.toString(Qt::ISODate)));
     if (!mismatches.isEmpty() || !duplicates.isEmpty())
         return fail(
             QStringLiteral("%1 records disagree with their plate, %2 numbers are held twice; "
                            "upgrade repairs the records")
                 .arg(mismatches.size())
                 .arg(duplicates.size()));
+    if (!odometers.isEmpty())
+        return fail(QStringLiteral("%1 odometer readings are lower than, or too far from, the "
+                                   "one before")
+                        .arg(odometers.size()));
     out(result + u'\n');
     return Ok;
 }
@@ -270,6 +291,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("report"))
         return reportCommand(args.mid(1));
+    if (args.value(0) == QLatin1String("due"))
+        return dueCommand(args.mid(1));
     if (args.size() < 2)
         return usage();
     const QString &command = args.at(0);
