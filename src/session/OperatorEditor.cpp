@@ -22,6 +22,9 @@ namespace {
 
 constexpr int ListWidth = 380;
 constexpr int ListHeight = 288;
+// Each permission takes a whole grid cell, so its name shows in full rather than elided to the
+// width of the first one laid out.
+const QSize LimitCell(ListWidth / 2 - 12, 22);
 const QString IdField = QStringLiteral("F_ID");
 // Changing an operator shows no password: the stored hash gives nothing back.
 const QString KeepPasswordHint = QStringLiteral("留空则不更改密码");
@@ -68,8 +71,7 @@ OperatorEditor::OperatorEditor(DataSet *operators, QWidget *parent)
     clbLimits->setFlow(QListView::LeftToRight);
     clbLimits->setWrapping(true);
     clbLimits->setResizeMode(QListView::Adjust);
-    clbLimits->setUniformItemSizes(true);
-    clbLimits->setGridSize(QSize(ListWidth / 2 - 12, 22));
+    clbLimits->setGridSize(LimitCell);
     clbLimits->setFixedSize(ListWidth, ListHeight);
 
     rgpCLflag = new UnitScopeChoice(this);
@@ -150,6 +152,7 @@ bool OperatorEditor::prepare(Mode mode)
         auto *item = new QListWidgetItem(name, clbLimits);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(LimitCell);
     }
     clearFields();
     if (mode == Mode::New) {
