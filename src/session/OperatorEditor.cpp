@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "codes/UnitPickDialog.h"
 #include "widgets/EnterMovesFocus.h"
+#include "widgets/NamedButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,15 +37,6 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, bool masked = false)
     if (masked)
         edit->setEchoMode(QLineEdit::Password);
     return edit;
-}
-
-QPushButton *button(QWidget *parent, const QString &text, const char *name)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter moves the focus, so no button may take it as the default.
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -93,10 +85,10 @@ OperatorEditor::OperatorEditor(DataSet *operators, QWidget *parent)
     chkFlag->setObjectName(QStringLiteral("chkFlag"));
     chkFlag->hide();
 
-    btnSave = button(this, QStringLiteral("保存"), "btnSave");
-    btnClose = button(this, QStringLiteral("关闭"), "btnClose");
-    btnAll = button(this, QStringLiteral("全选"), "btnAll");
-    btnClear = button(this, QStringLiteral("清除"), "btnClear");
+    btnSave = namedButton(QStringLiteral("btnSave"), QStringLiteral("保存"), this);
+    btnClose = namedButton(QStringLiteral("btnClose"), QStringLiteral("关闭"), this);
+    btnAll = namedButton(QStringLiteral("btnAll"), QStringLiteral("全选"), this);
+    btnClear = namedButton(QStringLiteral("btnClear"), QStringLiteral("清除"), this);
 
     auto *grid = new QGridLayout;
     const auto addRow = [grid, this](const QString &caption, QWidget *input) {

@@ -6,6 +6,7 @@
 #include "app/Messages.h"
 #include "app/Platform.h"
 #include "widgets/EnterMovesFocus.h"
+#include "widgets/NamedButton.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -77,9 +78,8 @@ CompanyInfoWindow::CompanyInfoWindow(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     row->addStretch();
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
+        QPushButton *button =
+            namedButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption), this);
         if (b.click)
             connect(button, &QPushButton::clicked, this, b.click);
         else

@@ -1,7 +1,7 @@
 #include "DataBackupWindow.h"
 
 #include "FolderPicker.h"
-#include "NamedButton.h"
+#include "widgets/NamedButton.h"
 
 #include "admin/DatabaseBackup.h"
 #include "admin/DatabaseRestore.h"

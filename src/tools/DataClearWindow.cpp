@@ -1,6 +1,6 @@
 #include "DataClearWindow.h"
 
-#include "NamedButton.h"
+#include "widgets/NamedButton.h"
 
 #include "admin/DataClearing.h"
 #include "app/DataModule.h"

@@ -3,6 +3,7 @@
 #include "admin/WorkbookReader.h"
 #include "app/AppPaths.h"
 #include "app/Messages.h"
+#include "widgets/NamedButton.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +28,10 @@ ImportFilePage::ImportFilePage(ImportSession &session, const QString &samplePath
     edtSample = new QLineEdit(QDir::toNativeSeparators(samplePath), this);
     edtSample->setObjectName(QStringLiteral("edtSample"));
     edtSample->setReadOnly(true);
-    btnOpenSample = new QPushButton(QStringLiteral("打开"), this);
-    btnOpenSample->setObjectName(QStringLiteral("btnOpenSample"));
+    btnOpenSample = namedButton(QStringLiteral("btnOpenSample"), QStringLiteral("打开"), this);
     edtXlsFileName = new QLineEdit(this);
     edtXlsFileName->setObjectName(QStringLiteral("edtXlsFileName"));
-    btnOpenXls = new QPushButton(QStringLiteral("打开"), this);
-    btnOpenXls->setObjectName(QStringLiteral("btnOpenXls"));
-    for (QPushButton *button : {btnOpenSample, btnOpenXls})
-        button->setAutoDefault(false);
+    btnOpenXls = namedButton(QStringLiteral("btnOpenXls"), QStringLiteral("打开"), this);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(40, 30, 40, 30);
