@@ -41,3 +41,10 @@ int CommandRun::write(const QByteArray &bytes, const QString &out)
         return say(QStringLiteral("cannot write %1: %2").arg(out, file.errorString()), Failed);
     return Ok;
 }
+
+QString CommandRun::formatProblem(const QString &value, const QStringList &formats)
+{
+    if (formats.contains(value))
+        return {};
+    return QStringLiteral("unknown format %1 (%2)").arg(value, formats.join(QStringLiteral(", ")));
+}

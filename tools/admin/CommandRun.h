@@ -2,6 +2,7 @@
 #include "db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the commands that write a report share: their exit statuses, the one line on stderr,
@@ -14,6 +15,8 @@ int say(const QString &text, int status);
 // Opens the database and, for a named operator, installs their owning-unit restriction as a
 // login does (F_clFlag and F_carS). Ok, or the status after saying why not.
 int open(Db &db, const QString &path, const std::optional<QString> &operatorName);
+// Empty when `value` is one of `formats`, else the line that says which formats there are.
+QString formatProblem(const QString &value, const QStringList &formats);
 // The bytes to stdout when `out` is empty, else to that file.
 int write(const QByteArray &bytes, const QString &out);
 } // namespace CommandRun

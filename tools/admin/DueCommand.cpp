@@ -35,10 +35,11 @@ QString parse(const QStringList &args, Options &o)
         } else if (option == QLatin1String("--operator")) {
             o.operatorName = value;
         } else if (option == QLatin1String("--format")) {
-            if (!QStringList{QStringLiteral("tsv"), QStringLiteral("csv"), QStringLiteral("json"),
-                             QStringLiteral("ics")}
-                     .contains(value))
-                return QStringLiteral("unknown format %1 (tsv, csv, json, ics)").arg(value);
+            const QString problem =
+                CommandRun::formatProblem(value, {QStringLiteral("tsv"), QStringLiteral("csv"),
+                                                  QStringLiteral("json"), QStringLiteral("ics")});
+            if (!problem.isEmpty())
+                return problem;
             o.format = value;
         } else if (option == QLatin1String("--out")) {
             o.out = value;

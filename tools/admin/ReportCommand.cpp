@@ -7,7 +7,6 @@
 #include "stats/ReportText.h"
 #include "stats/StatReports.h"
 
-
 namespace {
 
 using namespace CommandRun;
@@ -43,10 +42,11 @@ QString parse(const QStringList &args, Options &o)
         } else if (name == QLatin1String("operator")) {
             o.operatorName = value;
         } else if (name == QLatin1String("format")) {
-            if (!QStringList{QStringLiteral("tsv"), QStringLiteral("csv"), QStringLiteral("json"),
-                             QStringLiteral("xlsx")}
-                     .contains(value))
-                return QStringLiteral("unknown format %1 (tsv, csv, json, xlsx)").arg(value);
+            const QString problem =
+                CommandRun::formatProblem(value, {QStringLiteral("tsv"), QStringLiteral("csv"),
+                                                  QStringLiteral("json"), QStringLiteral("xlsx")});
+            if (!problem.isEmpty())
+                return problem;
             o.format = value;
         } else if (name == QLatin1String("out")) {
             o.out = value;
