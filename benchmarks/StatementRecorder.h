@@ -1,7 +1,10 @@
 #pragma once
-// Records the statements every connection of the process runs, with their bound values written
-// in, so that the engine's side of a side-by-side benchmark replays exactly what the program
-// asked of the engine. Install once at the start of main(), before any connection opens.
+// Records the statements every connection of the process runs, so that the engine's side of a
+// side-by-side benchmark replays exactly what the program asked of the engine: on the file with
+// their bound values written in, on a server as libpq got them (text, values and their kinds).
+// Install once at the start of main(), before any connection opens.
+#include "db/ServerTrace.h"
+
 #include <sqlcipher/sqlite3.h>
 #include <string>
 #include <vector>
@@ -17,17 +20,30 @@ public:
     }
 
     // Every connection opened from now on reports its statements here.
-    void install() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&attach)); }
+    void install()
+    {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&attach));
+        ServerTrace::setObserver([this](const ServerTrace::Statement &statement) {
+            if (m_recording)
+                m_serverStatements.push_back(statement);
+        });
+    }
 
     void start()
     {
         m_statements.clear();
+        m_serverStatements.clear();
         m_recording = true;
     }
     std::vector<std::string> stop()
     {
         m_recording = false;
         return std::move(m_statements);
+    }
+    // What went to a server since start(), once stop() was called.
+    std::vector<ServerTrace::Statement> takeServerStatements()
+    {
+        return std::move(m_serverStatements);
     }
 
 private:
@@ -51,6 +67,7 @@ private:
 
     bool m_recording = false;
     std::vector<std::string> m_statements;
+    std::vector<ServerTrace::Statement> m_serverStatements;
 };
 
 } // namespace benchdata

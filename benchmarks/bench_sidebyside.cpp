@@ -1,5 +1,6 @@
 // The program beside the bare engine, over a demo database of 20,000 vehicles (ORV_BENCH_DB, made
-// by scripts/bench). Each case is what a window does, timed as the program does it; its engine
+// by scripts/bench: the encrypted file, or with --postgres the same data on a database server,
+// whose bare engine is libpq sending the same statements). Each case is what a window does, timed as the program does it; its engine
 // twin prepares and steps the very statements the program ran, recorded on the connection, on
 // the same file in the same run, without reading their rows into result sets, data sets or
 // models. The table at the end shows both times and their ratio.
@@ -14,6 +15,7 @@
 #include "app/ScriptedPlatform.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
 #include "grids/DataGrid.h"
 #include "harness/OperatorUnits.h"
@@ -32,6 +34,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +43,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <libpq-fe.h>
 #include <map>
 
 namespace {
@@ -297,10 +301,17 @@ const std::vector<Case> &cases()
     return all;
 }
 
-// The statements each case ran, recorded during its untimed first run.
-std::map<std::string, std::vector<std::string>> &recorded()
+// The statements each case ran, recorded during its untimed first run: for the file, or as they
+// went to the server.
+struct Recorded {
+    std::vector<std::string> file;
+    std::vector<ServerTrace::Statement> server;
+    std::size_t size() const { return file.size() + server.size(); }
+};
+
+std::map<std::string, Recorded> &recorded()
 {
-    static std::map<std::string, std::vector<std::string>> statements;
+    static std::map<std::string, Recorded> statements;
     return statements;
 }
 
@@ -310,7 +321,9 @@ void runProgram(benchmark::State &state, const Case &c)
     auto &recorder = benchdata::StatementRecorder::instance();
     recorder.start();
     qint64 rows = c.program(f);
-    recorded()[c.name] = recorder.stop();
+    Recorded &r = recorded()[c.name];
+    r.file = recorder.stop();
+    r.server = recorder.takeServerStatements();
     for (auto _ : state)
         rows = c.program(f);
     state.counters["rows"] = double(rows);
@@ -339,6 +352,49 @@ qint64 replay(sqlite3 *db, const std::vector<std::string> &statements, std::stri
     return rows;
 }
 
+// The same on a server: each statement as the program sent it, with its values.
+qint64 replay(PGconn *conn, const std::vector<ServerTrace::Statement> &statements,
+              std::string *error)
+{
+    qint64 rows = 0;
+    for (const ServerTrace::Statement &statement : statements) {
+        PGresult *result = nullptr;
+        if (statement.values.empty()) {
+            result = PQexec(conn, statement.text.constData());
+        } else {
+            std::vector<const char *> values;
+            std::vector<int> lengths;
+            for (const std::optional<QByteArray> &value : statement.values) {
+                values.push_back(value ? value->constData() : nullptr);
+                lengths.push_back(value ? int(value->size()) : 0);
+            }
+            result = PQexecParams(conn, statement.text.constData(), int(values.size()),
+                                  statement.types.data(), values.data(), lengths.data(),
+                                  statement.formats.data(), 0);
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            *error = PQresultErrorMessage(result);
+            PQclear(result);
+            return -1;
+        }
+        rows += PQntuples(result);
+        PQclear(result);
+    }
+    return rows;
+}
+
+qint64 replayOnServer(const QString &address, const std::vector<ServerTrace::Statement> &statements,
+                      std::string *error)
+{
+    PGconn *conn = PQconnectdb(address.toUtf8().constData());
+    const qint64 rows = PQstatus(conn) == CONNECTION_OK ? replay(conn, statements, error) : -1;
+    if (rows < 0 && error->empty())
+        *error = PQerrorMessage(conn);
+    PQfinish(conn);
+    return rows;
+}
+
 qint64 replayOnNewConnection(const QString &path, const std::vector<std::string> &statements,
                              std::string *error)
 {
@@ -357,21 +413,39 @@ qint64 replayOnNewConnection(const QString &path, const std::vector<std::string>
 void runEngine(benchmark::State &state, const Case &c)
 {
     Fixture &f = fixture();
-    const std::vector<std::string> &statements = recorded()[c.name];
-    if (statements.empty()) {
+    const Recorded &statements = recorded()[c.name];
+    if (statements.size() == 0) {
         state.SkipWithError("the program's side did not run first");
         return;
     }
-    Db engine;
-    if (!c.opensFile && !engine.open(f.path)) {
-        state.SkipWithError(qPrintable(engine.lastError()));
-        return;
-    }
     std::string error;
-    auto once = [&] {
-        return c.opensFile ? replayOnNewConnection(f.path, statements, &error)
-                           : replay(engine.handle(), statements, &error);
-    };
+    std::function<qint64()> once;
+    Db engine;
+    PGconn *server = nullptr;
+    if (DbEngines::isServerAddress(f.path)) {
+        if (!c.opensFile) {
+            server = PQconnectdb(f.path.toUtf8().constData());
+            if (PQstatus(server) != CONNECTION_OK) {
+                state.SkipWithError(PQerrorMessage(server));
+                PQfinish(server);
+                return;
+            }
+        }
+        once = [&] {
+            return c.opensFile ? replayOnServer(f.path, statements.server, &error)
+                               : replay(server, statements.server, &error);
+        };
+    } else {
+        if (!c.opensFile && !engine.open(f.path)) {
+            state.SkipWithError(qPrintable(engine.lastError()));
+            return;
+        }
+        once = [&] {
+            return c.opensFile ? replayOnNewConnection(f.path, statements.file, &error)
+                               : replay(engine.handle(), statements.file, &error);
+        };
+    }
+    const auto closeServer = qScopeGuard([&] { PQfinish(server); });
     qint64 rows = once(); // the same warm caches the program's side had
     if (rows < 0) {
         state.SkipWithError(error.c_str());

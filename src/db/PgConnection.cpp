@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ServerTrace.h"
 #include "SqlDialect.h"
 
 #include <QFile>
@@ -174,6 +175,8 @@ public:
         if (!bind(params, &result.error))
             return result;
         PGconn *conn = readyConnection(m_conn);
+        if (ServerTrace::observing())
+            trace();
         const Result r(PQexecParams(conn, m_text.constData(), int(m_pointers.size()),
                                     m_types.data(), m_pointers.data(), m_lengths.data(),
                                     m_formats.data(), 0));
@@ -188,6 +191,18 @@ public:
     }
 
 private:
+    void trace() const
+    {
+        ServerTrace::Statement statement{m_text, {}, {}, {}};
+        for (std::size_t k = 0; k < m_values.size(); ++k) {
+            statement.values.push_back(m_pointers[k] ? std::optional<QByteArray>(m_values[k])
+                                                     : std::nullopt);
+            statement.types.push_back(m_types[k]);
+            statement.formats.push_back(m_formats[k]);
+        }
+        ServerTrace::sent(statement);
+    }
+
     void readRows(PGresult *r, QueryResult &result) const
     {
         const int columns = PQnfields(r);
@@ -321,7 +336,10 @@ public:
 
     bool run(const QString &sql, QString *error)
     {
-        const Result r(PQexec(ready(), sql.toUtf8().constData()));
+        const QByteArray text = sql.toUtf8();
+        if (ServerTrace::observing())
+            ServerTrace::sent({text, {}, {}, {}});
+        const Result r(PQexec(ready(), text.constData()));
         return r.ok() || failed(resultMessage(r.r, m_conn), error);
     }
 

@@ -12,6 +12,7 @@ public:
     explicit ProgramCopy(const QString &database);
     bool connected() const { return m_dm.IsConnected; }
     DataModule &dm() { return m_dm; }
+    ScriptedPlatform &platform() { return m_platform; }
 
 private:
     ScriptedPlatform m_platform;

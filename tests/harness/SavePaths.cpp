@@ -4,9 +4,11 @@
 #include "app/Globals.h"
 #include "codes/CodeBatch.h"
 #include "db/DataSet.h"
+#include "db/PartnerKinds.h"
 #include "db/RecordKinds.h"
 #include "forms/PictureSlot.h"
 #include "partners/EmployeeEditor.h"
+#include "partners/PartnerEditor.h"
 #include "records/RecordEditor.h"
 #include "session/OperatorAccounts.h"
 #include "session/WorkLogQuery.h"
@@ -268,6 +270,35 @@ Presence numberedPresent(Db &db, const SaveContext &c, int n)
                                                                   : Presence::Torn;
 }
 
+// A repair shop added through its editor with 自动生成编号, as the employees are.
+QString unitName(const SaveContext &c, int n)
+{
+    return QStringLiteral("%1-unit-%2").arg(c.tag).arg(n);
+}
+
+bool saveNumberedUnit(SaveContext &c, int n, QString *error)
+{
+    Globals::AutoCode = true;
+    PartnerEditor editor(*PartnerKinds::byWord(QStringLiteral("WX")));
+    editor.LoadFields(false);
+    static_cast<QLineEdit *>(editor.input(QStringLiteral("edtName")))->setText(unitName(c, n));
+    if (editor.save())
+        return true;
+    *error = QStringLiteral("the repair shop editor did not save number ") + editor.codeBox()->text();
+    return false;
+}
+
+Presence numberedUnitPresent(Db &db, const SaveContext &c, int n)
+{
+    const QueryResult r =
+        db.query(QStringLiteral("select F_code from T_WXoffice where F_name = :name"),
+                 {{QStringLiteral("name"), unitName(c, n)}});
+    if (!r.ok || r.rows.rowCount() == 0)
+        return Presence::Absent;
+    return r.rows.rowCount() == 1 && !r.rows.text(0, 0).isEmpty() ? Presence::Whole
+                                                                  : Presence::Torn;
+}
+
 // 压缩数据库: rewrites the whole file; what must hold afterwards is every other save.
 bool compact(SaveContext &c, int, QString *error)
 {
@@ -319,6 +350,7 @@ const std::vector<SavePath> &savePaths()
         {"record save", saveRecord, recordPresent},
         {"vehicle save", saveVehicle, vehiclePresent},
         {"numbered save", saveNumbered, numberedPresent},
+        {"numbered unit save", saveNumberedUnit, numberedUnitPresent},
         {"operator save", saveOperator, operatorPresent},
     };
     return all;

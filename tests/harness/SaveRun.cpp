@@ -18,12 +18,13 @@ void report(const QString &line)
     std::fflush(stdout);
 }
 
-void saveAndReport(const SavePath &path, SaveContext &context, int n)
+bool saveAndReport(const SavePath &path, SaveContext &context, int n)
 {
     QElapsedTimer took;
     took.start();
     QString error;
-    if (path.save(context, n, &error))
+    const bool saved = path.save(context, n, &error);
+    if (saved)
         report(QStringLiteral("done %1 %2 %3")
                    .arg(n)
                    .arg(took.elapsed())
@@ -34,6 +35,7 @@ void saveAndReport(const SavePath &path, SaveContext &context, int n)
                    .arg(QLatin1String(path.name))
                    .arg(took.elapsed())
                    .arg(error));
+    return saved;
 }
 
 void SaveReports::read(const QByteArray &output)

@@ -20,8 +20,9 @@ struct SavePath;
 
 // Writes one report line and flushes it, so that a kill right after loses nothing reported.
 void report(const QString &line);
-// Makes save n through the path and reports it done (after its commit returned) or failed.
-void saveAndReport(const SavePath &path, SaveContext &context, int n);
+// Makes save n through the path and reports it done (after its commit returned) or failed;
+// true when done.
+bool saveAndReport(const SavePath &path, SaveContext &context, int n);
 
 struct SaveReports {
     bool ready = false;
