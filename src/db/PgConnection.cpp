@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <charconv>
 #include <libpq-fe.h>
 
 namespace {
@@ -203,13 +204,33 @@ private:
         ServerTrace::sent(statement);
     }
 
+    // Whole numbers and reals read straight from the server's text, without a copy per cell.
+    static qint64 wholeOf(const char *value, int length, bool *ok = nullptr)
+    {
+        qint64 n = 0;
+        const auto [end, error] = std::from_chars(value, value + length, n);
+        if (ok)
+            *ok = error == std::errc() && end == value + length;
+        return n;
+    }
+    static double realOf(const char *value, int length)
+    {
+        double x = 0;
+        if (std::from_chars(value, value + length, x).ec != std::errc())
+            x = QByteArray(value, length).toDouble(); // "Infinity", "NaN"
+        return x;
+    }
+
     void readRows(PGresult *r, QueryResult &result) const
     {
         const int columns = PQnfields(r);
         const int count = PQntuples(r);
-        for (int c = 0; c < columns; ++c)
+        std::vector<Oid> types(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            types[std::size_t(c)] = PQftype(r, c);
             result.rows.addColumn(spelled(QString::fromUtf8(PQfname(r, c)), m_original),
-                                  declared(PQftype(r, c)));
+                                  declared(types[std::size_t(c)]));
+        }
         result.rows.reserveRows(count);
         for (int row = 0; row < count; ++row) {
             result.rows.appendRow();
@@ -218,29 +239,28 @@ private:
                     continue;
                 const char *value = PQgetvalue(r, row, c);
                 const int length = PQgetlength(r, row, c);
-                switch (PQftype(r, c)) {
+                switch (types[std::size_t(c)]) {
                 case Int2Oid:
                 case Int4Oid:
                 case Int8Oid:
                 case OidOid:
-                    result.rows.setInteger(row, c, QByteArray(value, length).toLongLong());
+                    result.rows.setInteger(row, c, wholeOf(value, length));
                     break;
                 case BoolOid:
                     result.rows.setInteger(row, c, value[0] == 't' ? 1 : 0);
                     break;
                 case Float4Oid:
                 case Float8Oid:
-                    result.rows.setReal(row, c, QByteArray(value, length).toDouble());
+                    result.rows.setReal(row, c, realOf(value, length));
                     break;
                 case NumericOid: {
                     // Sums of whole numbers stay whole, as on the file.
-                    const QByteArray digits(value, length);
                     bool whole = false;
-                    const qint64 n = digits.toLongLong(&whole);
+                    const qint64 n = wholeOf(value, length, &whole);
                     if (whole)
                         result.rows.setInteger(row, c, n);
                     else
-                        result.rows.setReal(row, c, digits.toDouble());
+                        result.rows.setReal(row, c, realOf(value, length));
                     break;
                 }
                 case ByteaOid: {
