@@ -734,18 +734,49 @@ private:
         return true;
     }
 
-    // The example service schedule: sedans every 5000 km or 6 months.
+    // Example service schedules: the regular service of three vehicle types by distance or
+    // months, new tyres for trucks by distance, and an overhaul of the first vehicle in service
+    // every two years.
     bool schedules()
     {
-        const DbResult r = m_db.exec(
-            QStringLiteral("INSERT INTO T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, "
-                           "F_everyKm, F_everyMonths, F_memo1) VALUES (:type, :cltype, 0, '', "
-                           "5000, 6, '')"),
-            {{QStringLiteral("type"), QStringLiteral("常规保养")},
-             {QStringLiteral("cltype"), QStringLiteral("轿车")}});
-        if (!r)
-            m_error = r.error;
-        return bool(r);
+        const QueryResult first = m_db.query(QStringLiteral(
+            "SELECT F_ID, F_code FROM T_cars WHERE F_useFlag = 0 ORDER BY F_ID LIMIT 1"));
+        if (!first) {
+            m_error = first.error;
+            return false;
+        }
+        struct Plan {
+            const char16_t *repair;
+            const char16_t *vehicleType;
+            bool firstVehicle;
+            double km;
+            int months;
+        };
+        const Plan plans[] = {{u"常规保养", u"轿车", false, 5000, 6},
+                              {u"常规保养", u"越野车", false, 7500, 6},
+                              {u"常规保养", u"货车", false, 10000, 6},
+                              {u"更换轮胎", u"货车", false, 60000, 0},
+                              {u"大修", u"", true, 0, 24}};
+        for (const Plan &p : plans) {
+            if (p.firstVehicle && first.rows.isEmpty())
+                continue;
+            const DbResult r = m_db.exec(
+                QStringLiteral("INSERT INTO T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, "
+                               "F_everyKm, F_everyMonths, F_memo1) VALUES (:type, :cltype, "
+                               ":vehicle, :plate, :km, :months, '')"),
+                {{QStringLiteral("type"), QString::fromUtf16(p.repair)},
+                 {QStringLiteral("cltype"), QString::fromUtf16(p.vehicleType)},
+                 {QStringLiteral("vehicle"), p.firstVehicle ? first.rows.integer(0, 0) : 0},
+                 {QStringLiteral("plate"),
+                  p.firstVehicle ? first.rows.text(0, 1) : QStringLiteral("")},
+                 {QStringLiteral("km"), p.km},
+                 {QStringLiteral("months"), p.months}});
+            if (!r) {
+                m_error = r.error;
+                return false;
+            }
+        }
+        return true;
     }
 
     // A dispatcher limited to two branch offices and a bookkeeper for the reports, both with the
