@@ -47,12 +47,22 @@ void activate(QWidget *editor)
     QVERIFY(QTest::qWaitForWindowActive(editor));
 }
 
+// Keys carrying the text, a character each, as the keyboard or an input method committing
+// character by character sends them (QTest::keyClicks takes ASCII only).
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // A choice typed into a drop-down, as the keyboard picks an item by its first characters.
 void choose(QWidget *editor, const QString &box, const QString &text)
 {
     auto *combo = child<QComboBox>(editor, box);
     combo->setFocus();
-    QTest::keyClicks(combo, text);
+    // A pause, as a person makes one: keys in quick succession continue the last search.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeKeys(combo, text);
     QCOMPARE(combo->currentText(), text);
 }
 
@@ -64,7 +74,7 @@ void type(QWidget *editor, const QString &box, const QString &text)
     QTRY_VERIFY(edit->hasFocus());
     if (!qobject_cast<NumberEdit *>(edit))
         edit->selectAll();
-    QTest::keyClicks(edit, text);
+    typeKeys(edit, text);
 }
 
 // What the editor's inputs hold: repair type|km|months|vehicle type|plate|memo.
@@ -276,8 +286,8 @@ private slots:
                 choose(editor, QStringLiteral("cbbCLtype"), vehicleType);
             if (!plate.isEmpty())
                 type(editor, QStringLiteral("edtCPcode"), plate);
-            QTest::keyClicks(child<QPlainTextEdit>(editor, QStringLiteral("memMemo1")),
-                             QStringLiteral("备注"));
+            typeKeys(child<QPlainTextEdit>(editor, QStringLiteral("memMemo1")),
+                     QStringLiteral("备注"));
             clickButton(editor, QStringLiteral("Button1"));
             open = editor->isVisible();
             focused = editor->focusWidget() ? editor->focusWidget()->objectName() : QString();
