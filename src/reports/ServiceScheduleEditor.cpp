@@ -153,9 +153,5 @@ ServiceScheduleEditor::Settled ServiceScheduleEditor::settleInSave(Db &db, QVari
 
 void ServiceScheduleEditor::sbSPcodeClick()
 {
-    VehiclePicker picker(this);
-    if (const auto picked = picker.PickVehicle()) {
-        VehicleId = picked->id;
-        edtCPcode->setText(picked->plate);
-    }
+    VehiclePicker::pickInto(this, VehicleId, edtCPcode);
 }

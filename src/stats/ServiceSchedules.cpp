@@ -31,6 +31,19 @@ std::optional<bool> isCode(Db &db, const QString &type, const QString &name)
     return r.rows.integer(0, 0) > 0;
 }
 
+// The refusal (or failure) when `name` is not a code of the type; nothing when it is one.
+std::optional<Settled> notACode(Db &db, const QString &type, const QString &name,
+                                const QString &caption, Input input)
+{
+    const std::optional<bool> found = isCode(db, type, name);
+    if (!found)
+        return failed();
+    if (*found)
+        return std::nullopt;
+    return refused(
+        caption + QStringLiteral("“") + name + QStringLiteral("”不在选项中，请重新选择！"), input);
+}
+
 // "常规保养 / 轿车" or "常规保养 / 浙A1": what a schedule is called in questions and the log.
 QString named(const QString &repairType, const QString &vehicleType, const QString &plate)
 {
@@ -109,23 +122,15 @@ Settled settle(Db &db, const Schedule &schedule, qint64 id)
     const QString vehicleType = schedule.vehicleType.trimmed();
     const QString plate = schedule.plate.trimmed();
 
-    const std::optional<bool> repairCode = isCode(db, RepairTypeCodes, repairType);
-    if (!repairCode)
-        return failed();
-    if (!*repairCode)
-        return refused(QStringLiteral("维修类型“") + repairType +
-                           QStringLiteral("”不在选项中，请重新选择！"),
-                       Input::RepairType);
+    if (std::optional<Settled> refusal = notACode(db, RepairTypeCodes, repairType,
+                                                  QStringLiteral("维修类型"), Input::RepairType))
+        return *refusal;
 
     Settled settled;
     if (plate.isEmpty()) {
-        const std::optional<bool> typeCode = isCode(db, VehicleTypeCodes, vehicleType);
-        if (!typeCode)
-            return failed();
-        if (!*typeCode)
-            return refused(QStringLiteral("车辆类型“") + vehicleType +
-                               QStringLiteral("”不在选项中，请重新选择！"),
-                           Input::VehicleType);
+        if (std::optional<Settled> refusal = notACode(
+                db, VehicleTypeCodes, vehicleType, QStringLiteral("车辆类型"), Input::VehicleType))
+            return *refusal;
     } else {
         // A restricted operator keeps schedules of their own units' vehicles only, picked or
         // typed alike.
