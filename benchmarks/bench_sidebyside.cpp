@@ -29,6 +29,7 @@
 #include "stats/DueItems.h"
 #include "stats/Reminders.h"
 #include "stats/ReportText.h"
+#include "stats/ServiceSchedules.h"
 #include "stats/Summary.h"
 #include "widgets/PickList.h"
 
@@ -274,6 +275,14 @@ const std::vector<Case> &cases()
              return qint64(DueItems::rows(r.items, t).rowCount());
          },
          3},
+        // The schedule list as command 412 opens it, as the administrator and restricted.
+        {"schedule-list", [](Fixture &) { return openList(ServiceSchedules::list()); }, 10},
+        {"schedule-list-units",
+         [](Fixture &f) {
+             const harness::OperatorUnits units(f.unitsStored);
+             return openList(ServiceSchedules::list());
+         },
+         10},
         {"due-digest",
          [](Fixture &f) {
              const DueThresholds t;

@@ -22,3 +22,6 @@ SqlStatement unitFilter(UnitFilter which);
 // archive shows them): always true without units. Guards a typed plate the way the vehicle
 // picker guards a picked one. nullopt when the database fails.
 std::optional<bool> unitsHoldPlate(Db &db, const QString &plate);
+// What a save says when a typed plate names no vehicle of the operator's units.
+inline const QString PlateOutsideUnitsMessage =
+    QStringLiteral("此车牌不是您所属单位的车辆，请重新输入或选择车辆！");

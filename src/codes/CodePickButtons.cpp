@@ -31,6 +31,8 @@ const std::vector<CodePickButton> &CodePickButtons::all()
             row("TfrmCARedit", "sbType", "cltype", "车辆类型资料", "cbbType"),
             row("TfrmCARedit", "sbYanSE", "yanse", "颜色资料", "cbbYanSE"),
             row("TfrmCARedit", "sbGSoffice", "gsoffice", "归属单位资料", "cbbGSoffice"),
+            row("TfrmWXplanEdit", "sbWXtype", "wxtype", "维修类型资料", "cbbWXtype"),
+            row("TfrmWXplanEdit", "sbCLtype", "cltype", "车辆类型资料", "cbbCLtype"),
         };
         // The partner editors' position button and the record editors' buttons are rows of
         // their kinds.

@@ -72,6 +72,31 @@ struct Vehicle {
     bool truck = false;
 };
 
+// The example service schedules: the regular service of three vehicle types by distance or
+// months, and a shorter one of its own for the first vehicle in service of those types. Each
+// vehicle of the types had its last regular service within the demo's months (repairs()), so
+// that the due board shows each one due at a time of its own.
+const char16_t *const RegularService = u"常规保养";
+struct DemoPlan {
+    const char16_t *vehicleType; // empty: the first vehicle's own
+    bool firstVehicle;
+    double km;
+    int months;
+};
+const DemoPlan DemoPlans[] = {{u"轿车", false, 5000, 6},
+                              {u"越野车", false, 7500, 6},
+                              {u"货车", false, 10000, 6},
+                              {u"", true, 3000, 3}};
+
+QStringList plannedTypes()
+{
+    QStringList types;
+    for (const DemoPlan &p : DemoPlans)
+        if (!p.firstVehicle)
+            types << QString::fromUtf16(p.vehicleType);
+    return types;
+}
+
 class Generator {
 public:
     Generator(Db &db, const DemoOptions &options)
@@ -398,6 +423,28 @@ private:
                 if (!check(w))
                     return false;
             }
+        }
+        return lastServices(w);
+    }
+
+    // The last regular service of each vehicle of a planned type, spread over the demo's days
+    // without drawing from the generator, so that every other figure stays as it was.
+    bool lastServices(TableWriter &w)
+    {
+        const QStringList types = plannedTypes();
+        const int span = qMax(1, m_days - 10);
+        for (int i = 0; i < int(m_vehicles.size()); ++i) {
+            const Vehicle &v = m_vehicles[std::size_t(i)];
+            if (!types.contains(v.type))
+                continue;
+            const QDate d = m_today.addDays(-(10 + (i * 37) % span));
+            const QString shop =
+                m_repairShops.isEmpty() ? QString() : m_repairShops.at(i % m_repairShops.size());
+            w.add({v.id, v.plate, QString::fromUtf16(RegularService), day(d), QStringLiteral("1"),
+                   QStringLiteral("更换机油、机滤"), shop, money(380 + (i % 5) * 40), v.driver,
+                   QString()});
+            if (!check(w))
+                return false;
         }
         return true;
     }
@@ -734,18 +781,44 @@ private:
         return true;
     }
 
-    // The example service schedule: sedans every 5000 km or 6 months.
     bool schedules()
     {
-        const DbResult r = m_db.exec(
-            QStringLiteral("INSERT INTO T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, "
-                           "F_everyKm, F_everyMonths, F_memo1) VALUES (:type, :cltype, 0, '', "
-                           "5000, 6, '')"),
-            {{QStringLiteral("type"), QStringLiteral("常规保养")},
-             {QStringLiteral("cltype"), QStringLiteral("轿车")}});
-        if (!r)
-            m_error = r.error;
-        return bool(r);
+        // The vehicle with a schedule of its own: the first in service of a planned type.
+        QStringList names;
+        SqlParams types;
+        for (const QString &type : plannedTypes()) {
+            names << QStringLiteral(":t%1").arg(types.size());
+            types.insert(names.last().mid(1), type);
+        }
+        const QueryResult first =
+            m_db.query(QStringLiteral("SELECT F_ID, F_code FROM T_cars WHERE F_useFlag = 0 AND "
+                                      "F_type IN (%1) ORDER BY F_ID LIMIT 1")
+                           .arg(names.join(u',')),
+                       types);
+        if (!first) {
+            m_error = first.error;
+            return false;
+        }
+        for (const DemoPlan &p : DemoPlans) {
+            if (p.firstVehicle && first.rows.isEmpty())
+                continue;
+            const DbResult r = m_db.exec(
+                QStringLiteral("INSERT INTO T_WXplan (F_WXtype, F_CLtype, F_mainID, F_CPcode, "
+                               "F_everyKm, F_everyMonths, F_memo1) VALUES (:type, :cltype, "
+                               ":vehicle, :plate, :km, :months, '')"),
+                {{QStringLiteral("type"), QString::fromUtf16(RegularService)},
+                 {QStringLiteral("cltype"), QString::fromUtf16(p.vehicleType)},
+                 {QStringLiteral("vehicle"), p.firstVehicle ? first.rows.integer(0, 0) : 0},
+                 {QStringLiteral("plate"),
+                  p.firstVehicle ? first.rows.text(0, 1) : QStringLiteral("")},
+                 {QStringLiteral("km"), p.km},
+                 {QStringLiteral("months"), p.months}});
+            if (!r) {
+                m_error = r.error;
+                return false;
+            }
+        }
+        return true;
     }
 
     // A dispatcher limited to two branch offices and a bookkeeper for the reports, both with the

@@ -48,7 +48,8 @@ INSERT INTO Limits (F_code, F_name, F_flag) VALUES
     ('408', '出车记录查询统计', 1),
     ('409', '车辆费用支出查询', 1),
     ('410', '车辆油耗查询统计', 1),
-    ('411', '到期提醒', 1);
+    ('411', '到期提醒', 1),
+    ('412', '保养计划', 1);
 
 -- Settings, in F_ID order: captions of the vehicle's custom items (1-11), decimals of quantities,
 -- unit prices and amounts (12-14), and a row kept as it is (15) ----------------------------------

@@ -81,6 +81,7 @@ std::vector<Command> makeTable()
         modal(409, "车辆费用支出查询", "TfrmFYZCdetailTJ", "车辆费用支出统计列表", 0, u'支'));
     t.push_back(modal(410, "车辆油耗查询统计", "TfrmYHdetailTJ", "车辆油耗查询统计", 0, u'油'));
     t.push_back(child(411, "到期提醒", "TfrmDueBoard", "到期提醒", u'期'));
+    t.push_back(child(412, "保养计划", "TfrmWXplanMan", "保养计划管理", u'养'));
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "reports/ChartWindow.h"
 #include "reports/DueBoardWindow.h"
 #include "reports/ReminderWindow.h"
+#include "reports/ServiceScheduleWindow.h"
 #include "reports/StatisticWindow.h"
 #include "session/ChangePasswordDialog.h"
 #include "session/OperatorListWindow.h"
@@ -64,6 +65,7 @@ Registry builtWindows()
     r[401].create = [](QWidget *parent) -> QWidget * { return new ReminderWindow(parent); };
     r[402].create = [](QWidget *parent) -> QWidget * { return new ChartWindow(parent); };
     r[411].create = [](QWidget *parent) -> QWidget * { return new DueBoardWindow(parent); };
+    r[412].create = [](QWidget *parent) -> QWidget * { return new ServiceScheduleWindow(parent); };
     // The summary, the detail tabs and the per-kind lists: one window over their rows.
     for (int number = 403; number <= 410; ++number) {
         const Command *command = CommandTable::find(number);

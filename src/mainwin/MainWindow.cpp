@@ -184,7 +184,7 @@ void MainWindow::createMenus()
 
     add(commandMenuFor(2), {201, 202, 203, 204, 205, 0, 206});
     add(commandMenuFor(3), {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311});
-    add(commandMenuFor(4), {401, 402, 403, 404, 0, 405, 406, 407, 408, 409, 410, 0, 411});
+    add(commandMenuFor(4), {401, 402, 403, 404, 0, 405, 406, 407, 408, 409, 410, 0, 411, 412});
 
     m_windowMenu = menuBar()->addMenu(QStringLiteral("窗体"));
     m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));

@@ -19,6 +19,8 @@
 #include "partners/PartnerEditor.h"
 #include "records/RecordEditor.h"
 #include "reports/ChartWindow.h"
+#include "reports/DueBoardWindow.h"
+#include "reports/ServiceScheduleEditor.h"
 #include "reports/StatisticPage.h"
 #include "reports/StatisticWindow.h"
 #include "session/OperatorEditor.h"
@@ -224,6 +226,28 @@ void photographCommands(MainWindow &main, PictureFolder &pictures)
     main.showAbout();
 }
 
+// The due board narrowed to each urgency in turn (411-1 已过期 ... 411-4 以后): the opening
+// picture shows the most urgent items only.
+void photographDueLevels(MainWindow &main, PictureFolder &pictures)
+{
+    main.runCommand(411);
+    settle(300);
+    auto *board = qobject_cast<DueBoardWindow *>(
+        findChildWindow(main.mdiArea(), DueBoardWindow::WindowClass));
+    if (!board) {
+        std::fprintf(stderr, "command 411 opened no window\n");
+        return;
+    }
+    QWidget *frame = board->parentWidget() ? board->parentWidget() : board;
+    for (int level = 1; level < board->urgencyBox()->count(); ++level) {
+        board->urgencyBox()->setCurrentIndex(level);
+        settle(100);
+        pictures.save(frame->grab(), QStringLiteral("411-%1").arg(level));
+    }
+    frame->close();
+    settle(50);
+}
+
 // Takes the import wizard over the shipped vehicle sample to a page; on the preview, `marked`
 // puts a date it refuses into the first row.
 void advanceImport(QWidget *window, int page, bool marked)
@@ -404,6 +428,14 @@ std::vector<DialogShot> makeDialogShots()
                              editor.OpenEditor(!units.isEmpty());
                          }});
     }
+    shots.push_back({"editor-wxplan", [](QWidget *main) {
+                         DataSet schedules;
+                         dm().OpenQuery(ServiceSchedules::list(), schedules);
+                         ServiceScheduleEditor editor(main);
+                         editor.setSource(&schedules);
+                         DispFormPos(&editor, 1);
+                         editor.OpenEditor(!schedules.isEmpty());
+                     }});
     shots.push_back({"editor-employee", [](QWidget *main) {
                          DataSet employees;
                          dm().OpenQuery(QStringLiteral("select * from T_employee order by F_code"),
@@ -516,6 +548,7 @@ int runScreenshots(DataModule &dm, const QString &folder)
     photographMenus(*main, pictures);
     photographNavigation(*main, pictures);
     photographCommands(*main, pictures);
+    photographDueLevels(*main, pictures);
     photographDialogs(*main, pictures);
     return pictures.failed() ? 1 : 0;
 }

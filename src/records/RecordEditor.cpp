@@ -239,11 +239,7 @@ RecordEditor::Settled RecordEditor::settleInSave(Db &db, QVariantMap &values)
 
 void RecordEditor::sbSPcodeClick()
 {
-    VehiclePicker picker(this);
-    if (const auto picked = picker.PickVehicle()) {
-        VehicleId = picked->id;
-        edtCPcode->setText(picked->plate);
-    }
+    VehiclePicker::pickInto(this, VehicleId, edtCPcode);
 }
 
 void RecordEditor::showEvent(QShowEvent *event)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/UnitFilter.h"
 #include "db/RecordKinds.h"
 #include "forms/EditorDialog.h"
 
@@ -19,8 +20,7 @@ class RecordEditor : public EditorDialog {
     Q_OBJECT
 public:
     // A restricted operator's typed plate names no vehicle of their units.
-    static inline const QString PlateOutsideUnitsMessage =
-        QStringLiteral("此车牌不是您所属单位的车辆，请重新输入或选择车辆！");
+    static inline const QString &PlateOutsideUnitsMessage = ::PlateOutsideUnitsMessage;
 
     RecordEditor(const RecordKind &kind, QWidget *parent = nullptr);
 

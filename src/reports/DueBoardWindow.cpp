@@ -8,6 +8,7 @@
 #include "db/RecordKinds.h"
 #include "grids/DataGrid.h"
 #include "records/RecordEditor.h"
+#include "vehicles/VehicleEditor.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -95,8 +96,12 @@ void DueBoardWindow::tbHandleClick()
     if (items->isEmpty() || items->currentRow() < 0)
         return;
     const RecordKind *kind = RecordKinds::byWord(items->fieldText(u"F_kind"));
-    if (!kind)
-        return; // a date of the vehicle's own: kept in the vehicle archive
+    if (!kind) {
+        // A date of the vehicle's own is renewed in the vehicle's archive card.
+        if (!items->fieldText(u"F_field").isEmpty())
+            changeVehicle(items->fieldValue(u"F_mainID").toLongLong());
+        return;
+    }
     // The editor's source, which its save refreshes: none of the kind's records is needed.
     DataSet records;
     dm().OpenQuery(QStringLiteral("select * from ") + kind->table +
@@ -107,5 +112,20 @@ void DueBoardWindow::tbHandleClick()
     editor.prefillNew(items->fieldValue(u"F_mainID").toLongLong(), items->fieldText(u"F_CPcode"),
                       typeControl(kind->word), items->fieldText(u"F_type"));
     editor.OpenEditor(false);
+    refresh();
+}
+
+void DueBoardWindow::changeVehicle(qint64 vehicleId)
+{
+    // The editor's source: the one vehicle, which its save refreshes.
+    DataSet vehicles;
+    if (!dm().OpenQuery(SqlStatement(QStringLiteral("select * from T_cars where F_ID = :id"),
+                                     {{QStringLiteral("id"), vehicleId}}),
+                        vehicles) ||
+        vehicles.isEmpty())
+        return;
+    VehicleEditor editor(this);
+    editor.setSource(&vehicles);
+    editor.OpenEditor(true);
     refresh();
 }

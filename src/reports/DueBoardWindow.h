@@ -7,7 +7,8 @@ class QComboBox;
 
 // 到期提醒, the due board: every due item of the operator's vehicles (stats/DueItems) with its
 // urgency, narrowed by urgency; 办理 opens the editor of the item's record kind for a new
-// record of its vehicle and type, after whose save the board is computed again.
+// record of its vehicle and type, or for a date of the vehicle's own the vehicle editor on that
+// vehicle; after a save the board is computed again.
 class DueBoardWindow : public ListWindow {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ protected:
 
 private:
     void showItems();
+    // 办理 of a vehicle's own date: the vehicle editor on that vehicle.
+    void changeVehicle(qint64 vehicleId);
 
     QList<DueItem> m_items;
     DueThresholds m_thresholds;

@@ -106,6 +106,15 @@ std::optional<VehiclePicker::Picked> VehiclePicker::PickVehicle()
     return Picked{rows()->fieldValue(u"F_ID").toLongLong(), rows()->fieldText(u"F_Code")};
 }
 
+void VehiclePicker::pickInto(QWidget *owner, qint64 &vehicleId, QLineEdit *plate)
+{
+    VehiclePicker picker(owner);
+    if (const auto picked = picker.PickVehicle()) {
+        vehicleId = picked->id;
+        plate->setText(picked->plate);
+    }
+}
+
 void VehiclePicker::confirm()
 {
     m_confirmed = true;

@@ -27,6 +27,9 @@ public:
     // PickVehicle: shows the picker modally; the confirmed vehicle, or nothing when the picker
     // was closed or its list was empty (the caller's vehicle and plate then stay).
     std::optional<Picked> PickVehicle();
+    // An editor's pick button beside its plate: the picker owned by `owner`; a confirmed vehicle
+    // sets `vehicleId` and the plate.
+    static void pickInto(QWidget *owner, qint64 &vehicleId, QLineEdit *plate);
 
     // The picker's statement for the quick filter texts and the group filter, within the
     // operator's units.

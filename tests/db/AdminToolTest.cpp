@@ -35,7 +35,7 @@ private slots:
         m_db = m_dir.filePath(QStringLiteral("seeded.mdb"));
         const Run run = admin({QStringLiteral("init"), m_db});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains(QStringLiteral("Limits\t38")));
+        QVERIFY(run.out.contains(QStringLiteral("Limits\t39")));
     }
 
     void initRefusesAnExistingFile()
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(admin({QStringLiteral("sql"), m_db, QStringLiteral("select count(*) from Limits")})
                      .out.split(u'\n')
                      .value(1),
-                 QStringLiteral("38"));
+                 QStringLiteral("39"));
     }
 
     // Records whose F_mainID is not the vehicle of their plate (typed or retyped plates of

@@ -241,10 +241,11 @@ private slots:
         Db db;
         QVERIFY(db.open(path));
 
-        // One permission per guarded command, offered, with unique names (411: the due board).
+        // One permission per guarded command, offered, with unique names (411: the due board,
+        // 412: the service schedules).
         QStringList codes;
         for (int group : {1, 2, 3, 4}) {
-            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 11;
+            const int last = group == 1 ? 10 : group == 2 ? 6 : group == 3 ? 11 : 12;
             for (int n = 1; n <= last; ++n)
                 codes << QString::number(group * 100 + n);
         }
@@ -477,7 +478,8 @@ private slots:
             "INSERT INTO LogRec VALUES ('admin', '压缩数据库！', '2024-01-01', '10:00:00');"
             "INSERT INTO OperList (F_Name, F_PassWord) VALUES ('王五', 'x');"
             // Configuration lost or changed by the office.
-            "DELETE FROM Limits WHERE F_code IN ('103', '302');"
+            // A file older than the service schedules' permission too.
+            "DELETE FROM Limits WHERE F_code IN ('103', '302', '412');"
             "UPDATE Limits SET F_name = '车辆维修' WHERE F_code = '301';"
             "DELETE FROM cfg_grid WHERE F_fieldname = 'F_OperTime';"
             "DELETE FROM cfg_grid WHERE F_name IN ('dlgcarxz', 'clyhinfoman', 'carman', "
@@ -512,6 +514,9 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM Limits WHERE F_name = '车辆维修'")),
                  1);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM Limits WHERE F_code = '301'")), 1);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM Limits WHERE F_code = '412' AND "
+                                          "F_name = '保养计划'")),
+                 1);
         QCOMPARE(
             count(db, QStringLiteral("SELECT count(*) FROM cfg_grid WHERE F_name = 'rzlistgl'")),
             4);

@@ -131,7 +131,7 @@ void MainWindowTest::menusHoldTheCommandsInOrder()
         menuTexts(main.commandMenu(4)),
         (QStringList{"车辆信息提醒列表", "车辆信息图表统计", "车辆信息汇总统计", "车辆信息明细统计",
                      "-", "车辆维修查询统计", "车辆事故查询统计", "车辆违章查询统计",
-                     "出车记录查询统计", "车辆费用支出查询", "车辆油耗查询统计", "-", "到期提醒"}));
+                     "出车记录查询统计", "车辆费用支出查询", "车辆油耗查询统计", "-", "到期提醒", "保养计划"}));
     QCOMPARE(menuTexts(main.windowMenu()).mid(0, 7),
              (QStringList{"重叠", "横向重排", "纵向重排", "-", "切换", "关闭", "全部关闭"}));
     QCOMPARE(menuTexts(main.toolsMenu()),

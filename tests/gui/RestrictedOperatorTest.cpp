@@ -19,6 +19,8 @@
 #include "reports/ChartWindow.h"
 #include "reports/DueBoardWindow.h"
 #include "reports/ReminderWindow.h"
+#include "reports/ServiceScheduleEditor.h"
+#include "reports/ServiceScheduleWindow.h"
 #include "reports/StatisticPage.h"
 #include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
@@ -91,7 +93,18 @@ void addTwoUnits()
                 fields.insert(kind.nextDateField, Today.addDays(7).toString(Qt::ISODate));
             QVERIFY(orvtest::addRow(kind.table, fields));
         }
+        // A service schedule of the vehicle, and one of its vehicle type.
+        QVERIFY(orvtest::addRow(QStringLiteral("T_WXplan"),
+                                {{QStringLiteral("F_WXtype"), car.mark + QStringLiteral("保养")},
+                                 {QStringLiteral("F_mainID"), id},
+                                 {QStringLiteral("F_CPcode"), car.plate},
+                                 {QStringLiteral("F_everyMonths"), 6},
+                                 {QStringLiteral("F_memo1"), car.mark}}));
     }
+    QVERIFY(orvtest::addRow(QStringLiteral("T_WXplan"),
+                            {{QStringLiteral("F_WXtype"), QStringLiteral("常规保养")},
+                             {QStringLiteral("F_CLtype"), OwnMark + QStringLiteral("车型")},
+                             {QStringLiteral("F_everyKm"), 5000}}));
     for (const PartnerKind &kind : PartnerKinds::all())
         QVERIFY(orvtest::addRow(kind.table, {{QStringLiteral("F_code"), QStringLiteral("0001")},
                                              {QStringLiteral("F_name"), PartnerName}}));
@@ -231,6 +244,29 @@ Shown readPicker(orvtest::LoggedInProgram &program, const RecordKind &kind)
     });
 }
 
+// The schedule list, and what its editor offers: the codes of its drop-downs and the vehicles
+// of its picker.
+Shown readSchedules(QWidget *window)
+{
+    auto &list = static_cast<ListWindow &>(*window);
+    Shown shown = readList(list);
+    orvtest::whenModalNamed(ServiceScheduleEditor::WindowClass, [&](QWidget *editor) {
+        orvtest::whenModalNamed(QStringLiteral("TDLGcarXZ"), [&](QWidget *picker) {
+            const Shown picked = readList(static_cast<ListWindow &>(*picker));
+            shown.picks << picked.cells;
+            shown.groups << picked.groups;
+            picker->close();
+        });
+        editor->findChild<QToolButton *>(QStringLiteral("sbSPcode"))->click();
+        for (const QComboBox *box : editor->findChildren<QComboBox *>())
+            for (int item = 0; item < box->count(); ++item)
+                shown.picks << box->itemText(item);
+        editor->close();
+    });
+    list.tbNewClick();
+    return shown;
+}
+
 // The archive's 高级查找 with every criterion empty and every status: all the dialog can find.
 Shown readAdvancedQuery(orvtest::LoggedInProgram &program)
 {
@@ -304,6 +340,11 @@ std::vector<Window> windows()
     // The due board: the next dates of the units' vehicles in service.
     all.push_back({DueBoardWindow::WindowClass,
                    [](auto &p) { return throughCommand(p, 411, listReader()); }, ownRows});
+    // The service schedules: those of every vehicle type and of the units' vehicles, in service
+    // or not (a stopped vehicle's schedule stays there to be changed or deleted).
+    all.push_back({ServiceScheduleWindow::WindowClass,
+                   [](auto &p) { return throughCommand(p, 412, readSchedules); },
+                   ownRows + QStringList{StoppedPlate, QStringLiteral("常规保养")}, true});
     // No unit narrows these: they show what the administrator sees.
     for (const PartnerKind &kind : PartnerKinds::all()) {
         const int number = kind.command;

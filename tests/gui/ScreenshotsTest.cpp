@@ -26,7 +26,8 @@ void ScreenshotsTest::tourSavesEveryPicture()
     QApplication::setFont(font);
 
     QCOMPARE(status, 0);
-    QStringList names{"login", "main", "nav-1", "nav-4", "about", "104", "206"};
+    QStringList names{"login", "main", "nav-1", "nav-4", "about",        "104",
+                      "206",   "412",  "411-1", "411-4", "editor-wxplan"};
     for (int menu = 1; menu <= 6; ++menu)
         names << QStringLiteral("menu-%1").arg(menu);
     for (const QString &name : names) {

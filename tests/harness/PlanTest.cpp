@@ -14,6 +14,7 @@
 #include "stats/Charts.h"
 #include "stats/DetailQuery.h"
 #include "stats/Reminders.h"
+#include "stats/ServiceSchedules.h"
 #include "stats/Summary.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
@@ -30,9 +31,13 @@ struct Watched {
     QString name;
     std::function<SqlStatement()> statement;
     QString table;         // what the statement reads
-    QString index;         // the index its plan must read the table through; "a|b": either of them
+    QString index;         // the index its plan must read the table through; "a|b": either of them;
+                           // RowId: its own key
     bool covering = false; // and without reading the table's rows
 };
+
+// The index of Watched that is the table's own key (F_ID, the rowid).
+const QString RowId = QStringLiteral("rowid");
 
 std::vector<Watched> watched()
 {
@@ -70,6 +75,10 @@ std::vector<Watched> watched()
                        return WorkLogQuery::select(filter);
                    },
                    QStringLiteral("LogRec"), QStringLiteral("ix_LogRec_F_OperDate")});
+    // The schedules, few, are read whole; each one's vehicle by its key, never a scan of the
+    // vehicles per schedule.
+    all.push_back({QStringLiteral("service schedules"), [] { return ServiceSchedules::list(); },
+                   QStringLiteral("T_cars"), RowId});
 
     // The statistics over this year. The summary and the charts fill their work table in one
     // statement that reads each record table whole through its covering plate-first index (no
@@ -109,10 +118,14 @@ QString misread(const QStringList &steps, const QString &table, const QString &i
 {
     const QRegularExpression reads(QStringLiteral("\\bTABLE %1\\b").arg(table),
                                    QRegularExpression::CaseInsensitiveOption);
+    const QString through =
+        index == RowId
+            ? QStringLiteral("INTEGER PRIMARY KEY")
+            : QStringLiteral("%1INDEX (%2)\\b")
+                  .arg(covering ? QStringLiteral("COVERING ") : QStringLiteral("(COVERING )?"),
+                       index);
     const QRegularExpression throughIndex(
-        QStringLiteral("\\bTABLE %1( AS \\w+)? USING %2INDEX (%3)\\b")
-            .arg(table, covering ? QStringLiteral("COVERING ") : QStringLiteral("(COVERING )?"),
-                 index),
+        QStringLiteral("\\bTABLE %1( AS \\w+)? USING %2").arg(table, through),
         QRegularExpression::CaseInsensitiveOption);
     int reading = 0;
     for (const QString &step : steps) {

@@ -10,6 +10,7 @@
 #include "partners/EmployeeEditor.h"
 #include "partners/PartnerEditor.h"
 #include "records/RecordEditor.h"
+#include "reports/ServiceScheduleEditor.h"
 #include "session/OperatorAccounts.h"
 #include "session/WorkLogQuery.h"
 #include "vehicles/VehicleEditor.h"
@@ -240,6 +241,53 @@ Presence vehiclePresent(Db &db, const SaveContext &c, int n)
     return whole ? Presence::Whole : Presence::Torn;
 }
 
+// A service schedule of sedans through the schedule editor, every n km, its repair type a code
+// of its own (written first: a schedule names a code, and one per repair type and vehicles).
+QString scheduleType(const SaveContext &c, int n)
+{
+    return QStringLiteral("%1-wx-%2").arg(c.tag).arg(n);
+}
+
+bool saveSchedule(SaveContext &c, int n, QString *error)
+{
+    const QString type = scheduleType(c, n);
+    if (!c.dm->ExecSql(QStringLiteral("insert into t_code (F_type, F_name) values ('wxtype', :n)"),
+                       {{QStringLiteral("n"), type}})) {
+        *error = QStringLiteral("the repair type's code was not written");
+        return false;
+    }
+    ServiceScheduleEditor editor;
+    editor.LoadFields(false);
+    auto *types = static_cast<QComboBox *>(editor.input(QStringLiteral("cbbWXtype")));
+    types->addItem(type);
+    types->setCurrentText(type);
+    auto *vehicles = static_cast<QComboBox *>(editor.input(QStringLiteral("cbbCLtype")));
+    vehicles->addItem(QStringLiteral("轿车"));
+    vehicles->setCurrentText(QStringLiteral("轿车"));
+    static_cast<NumberEdit *>(editor.input(QStringLiteral("edtEveryKm")))->setValue(n);
+    static_cast<QPlainTextEdit *>(editor.input(QStringLiteral("memMemo1")))->setPlainText(type);
+    if (editor.save())
+        return true;
+    *error = QStringLiteral("the schedule editor did not save");
+    return false;
+}
+
+Presence schedulePresent(Db &db, const SaveContext &c, int n)
+{
+    const QString type = scheduleType(c, n);
+    const qint64 rows =
+        count(db, QStringLiteral("select count(*) from T_WXplan where F_WXtype = :t"),
+              {{QStringLiteral("t"), type}});
+    const qint64 whole = count(db,
+                               QStringLiteral("select count(*) from T_WXplan where F_WXtype = :t "
+                                              "and F_CLtype = '轿车' and F_everyKm = :n and "
+                                              "F_memo1 = :t"),
+                               {{QStringLiteral("t"), type}, {QStringLiteral("n"), n}});
+    return rows == 0                 ? Presence::Absent
+           : rows == 1 && whole == 1 ? Presence::Whole
+                                     : Presence::Torn;
+}
+
 // An employee added through the editor with 自动生成编号: the name tells the save, the number is
 // the editor's (the next free one when the other copy took it meanwhile).
 QString employeeName(const SaveContext &c, int n)
@@ -352,6 +400,7 @@ const std::vector<SavePath> &savePaths()
         {"numbered save", saveNumbered, numberedPresent},
         {"numbered unit save", saveNumberedUnit, numberedUnitPresent},
         {"operator save", saveOperator, operatorPresent},
+        {"schedule save", saveSchedule, schedulePresent},
     };
     return all;
 }

@@ -8,6 +8,7 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 #include "support/program/ProgramFixture.h"
+#include "vehicles/VehicleEditor.h"
 #include "widgets/DatePicker.h"
 #include "widgets/NumberEdit.h"
 
@@ -108,6 +109,56 @@ private slots:
             1);
         QVERIFY(!shown(board).contains(QStringLiteral("投保 甲险 已过期")));
         QVERIFY(shown(board).contains(QStringLiteral("投保 甲险 以后")));
+    }
+
+    // 办理 on a date of the vehicle's own (a named F_RQ date): the vehicle editor on that
+    // vehicle; the date renewed there rolls the item forward. Cancelled, nothing changes.
+    void handleOnAVehicleDate()
+    {
+        orvtest::LoggedInProgram program;
+        QVERIFY(program.loggedIn());
+        program.env().platform().clock = QDateTime(Today, QTime(9, 0));
+        QVERIFY(dm().ExecSql(QStringLiteral("update KeyValue set F_Value = '营运证年检' where "
+                                            "F_ID = 10")));
+        QVERIFY(orvtest::addVehicle(QStringLiteral("浙A1")));
+        const qint64 car = orvtest::addVehicle(QStringLiteral("浙A2"));
+        QVERIFY(dm().ExecSql(QStringLiteral("update T_cars set F_RQ2 = :due where F_ID = :id"),
+                             {{QStringLiteral("due"), Today.addDays(-3).toString(Qt::ISODate)},
+                              {QStringLiteral("id"), car}}));
+
+        auto *board = qobject_cast<DueBoardWindow *>(program.openCommand(411));
+        QVERIFY(board);
+        QCOMPARE(shown(board), QStringList{QStringLiteral("营运证年检 已过期")});
+
+        for (const bool save : {false, true}) {
+            QString title;
+            QString plate;
+            orvtest::whenModal([&](QWidget *dialog) {
+                auto *editor = qobject_cast<VehicleEditor *>(dialog);
+                if (!editor) {
+                    dialog->close();
+                    return;
+                }
+                title = editor->windowTitle();
+                plate = editor->findChild<QLineEdit *>(QStringLiteral("edtCode"))->text();
+                editor->findChild<DatePicker *>(QStringLiteral("dtpRQ2"))
+                    ->loadStored(Today.addYears(1).toString(Qt::ISODate));
+                (save ? editor->okButton() : editor->cancelButton())->click();
+                if (editor->isVisible())
+                    editor->reject();
+            });
+            board->rows()->first();
+            board->action(QStringLiteral("tbHandle"))->trigger();
+            QCOMPARE(title, VehicleEditor::Title + EditorDialog::ChangeSuffix);
+            QCOMPARE(plate, QStringLiteral("浙A2"));
+            QVERIFY2(program.env().platform().shown.isEmpty(),
+                     qPrintable(program.env().platform().texts().join(u'|')));
+            QCOMPARE(shown(board), QStringList{save ? QStringLiteral("营运证年检 以后")
+                                                    : QStringLiteral("营运证年检 已过期")});
+        }
+        QCOMPARE(dm().QueryString(QStringLiteral("select F_RQ2 from T_cars where F_ID = :id"),
+                                  {{QStringLiteral("id"), car}}),
+                 Today.addYears(1).toString(Qt::ISODate));
     }
 };
 
