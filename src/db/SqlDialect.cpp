@@ -93,6 +93,27 @@ bool standsAsCondition(QStringView before)
     return false;
 }
 
+// A "+" with nothing before it to add to: the output so far ends where an operand begins.
+bool unaryPlus(QStringView before)
+{
+    before = before.trimmed();
+    if (before.isEmpty())
+        return true;
+    const QChar last = before.back();
+    if (!isWordChar(last))
+        return QStringView(u"(,=<>!*/%+-|&~").contains(last);
+    qsizetype k = before.size();
+    while (k > 0 && isWordChar(before[k - 1]))
+        --k;
+    const QStringView word = before.mid(k);
+    for (const char16_t *keyword :
+         {u"select", u"where", u"and", u"or", u"not", u"when", u"then", u"else", u"on", u"having",
+          u"between", u"by", u"distinct", u"like", u"ilike", u"case", u"is"})
+        if (word.compare(QStringView(keyword), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Both engines' forms of a statement. The server's: parameters numbered, names of the file's
 // schemas mapped to the server's, quoted names folded to lower case as the server folds bare
 // ones, and none of the file's planner hints.
@@ -202,6 +223,8 @@ QString rewrite(const QString &sql, QStringList *serverParameters)
             if (!server && nameStart >= 0 && vehicleSubselectFollows(sql, j))
                 out.insert(nameStart, u'+');
             i = j;
+        } else if (server && c == u'+' && unaryPlus(out)) {
+            ++i; // the file's planner hint (notIndexKey); the server has no unary plus for text
         } else {
             out += c;
             ++i;
@@ -232,5 +255,6 @@ QString SqlDialect::quoted(const QString &value)
 
 QString SqlDialect::notIndexKey(const QString &column)
 {
-    return u'+' + column; // keeps value and collation, as normalize() does for the plate
+    // Keeps value and collation, as normalize() does for the plate; the server's form drops it.
+    return u'+' + column;
 }

@@ -20,8 +20,8 @@ QString normalize(const QString &sql);
 // hint, and with named parameters numbered ($1, $2, ...; their names in `parameters`, in order),
 // the case-blind `like` of the file as `ilike`, ifnull as coalesce, "is :value" as "is not
 // distinct from", "collate nocase" dropped (text columns are case-blind by their kind, citext),
-// the file's schema names main and temp as public and pg_temp, and quoted names in lower case, as
-// the server folds bare ones.
+// the file's schema names main and temp as public and pg_temp, quoted names in lower case, as
+// the server folds bare ones, and no unary plus (the file's hint of notIndexKey).
 QString serverForm(const QString &sql, QStringList *parameters);
 // A script of the file's tables (schema.sql, seed.sql) in the server's SQL: case-blind text as
 // citext, whole numbers as bigint, reals as double precision, pictures as bytea, row numbers as
@@ -35,6 +35,7 @@ QString quoted(const QString &value);
 // A column as a term the engine picks no index for. The statistics read their record tables
 // whole through the covering plate-first indexes, in plate order, so that grouping needs no sort;
 // a date range would otherwise draw the engine to the date index, its table reads and a sort.
+// The server plans by its own statistics: there the column stays plain.
 QString notIndexKey(const QString &column);
 
 // Gives the connection a table of its own with the name and columns of a shared table (work

@@ -211,9 +211,10 @@ void WorkbookImportTest::failedOrCancelledWriteWritesNothing()
     QCOMPARE(countOf(QStringLiteral("T_cars")), 0);
 
     // The engine refusing the rows midway.
-    QVERIFY(dm().db().execScript(QStringLiteral(
-        "create trigger refuse_late before insert on T_cars when new.F_code = '京C00700' "
-        "begin select raise(abort, 'disk full'); end;")));
+    QVERIFY(orvtest::refuse(dm().db(),
+                            {QStringLiteral("refuse_late"), QStringLiteral("insert"),
+                             QStringLiteral("T_cars"), QStringLiteral("new.F_code = '京C00700'"),
+                             QStringLiteral("disk full")}));
     QString error;
     QVERIFY(!import.write(rows, {}, nullptr, &error));
     QVERIFY(error.contains(QStringLiteral("disk full")));

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,12 @@ private slots:
                      {{QStringLiteral("p"), folder}});
         ui().answers.enqueue(Platform::Answer::Yes); // create the folder
         dm().AutoBackup();
+        if (TestServer::inUse()) {
+            // The server's administrator backs it up: no folder, no question, no copy.
+            QVERIFY(!QDir(folder).exists());
+            QVERIFY(ui().shown.isEmpty());
+            return;
+        }
         const QString target = QDir(folder).filePath(QStringLiteral("dp20261211.back"));
         QVERIFY(QFile::exists(target));
         QCOMPARE(ui().texts(), QStringList({QStringLiteral("当前目录") + folder +
@@ -151,6 +158,7 @@ private slots:
 
     void autoBackupFolderProblems()
     {
+        ORV_FILE_ONLY("automatic backups are copies of the file");
         // Declined: nothing is made.
         const QString folder = env->path(QStringLiteral("nobak"));
         dm().ExecSql(QStringLiteral("update SysInfo set F_BakPath = :p"),
@@ -180,6 +188,7 @@ private slots:
 
     void compactionNeedsADatabaseOfThatKey()
     {
+        ORV_FILE_ONLY("the key is the encrypted file's");
         const QString path = env->databasePath();
         dm().disconnect();
         QVERIFY(CompactDatabase(path, QString::fromLatin1(Db::DefaultKey)) != 0);

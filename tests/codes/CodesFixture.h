@@ -1,6 +1,8 @@
 #pragma once
 // The code dictionary in a real database as the tests of this folder set it up and read it back.
 #include "app/DataModule.h"
+#include "db/SqlDialect.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -53,30 +55,31 @@ inline void replaceCodes(const QString &key, const QStringList &newNames)
 
 // Makes the engine refuse to write a code of that name (the way a test gets a database error in
 // the middle of a batch).
+inline orvtest::Refusal nameRefusal(const QString &name = {})
+{
+    return {QStringLiteral("refuse_code"), QStringLiteral("insert"), QStringLiteral("t_code"),
+            QStringLiteral("new.F_name = %1").arg(SqlDialect::quoted(name)),
+            QStringLiteral("code refused by trigger")};
+}
+
+inline const orvtest::Refusal DeleteRefusal{QStringLiteral("refuse_delete"),
+                                            QStringLiteral("delete"), QStringLiteral("t_code"),
+                                            QString(), QStringLiteral("delete refused by trigger")};
+
 inline bool refuseName(const QString &name)
 {
-    return dm()
-        .db()
-        .exec(QStringLiteral("create trigger refuse_code before insert on t_code "
-                             "when new.F_name = '%1' begin select raise(abort, "
-                             "'code refused by trigger'); end")
-                  .arg(name))
-        .ok;
+    return orvtest::refuse(dm().db(), nameRefusal(name));
 }
 
 inline bool refuseDeletes()
 {
-    return dm()
-        .db()
-        .exec(QStringLiteral("create trigger refuse_delete before delete on t_code begin "
-                             "select raise(abort, 'delete refused by trigger'); end"))
-        .ok;
+    return orvtest::refuse(dm().db(), DeleteRefusal);
 }
 
 inline void dropTriggers()
 {
-    dm().db().exec(QStringLiteral("drop trigger if exists refuse_code"));
-    dm().db().exec(QStringLiteral("drop trigger if exists refuse_delete"));
+    orvtest::dropRefusal(dm().db(), nameRefusal());
+    orvtest::dropRefusal(dm().db(), DeleteRefusal);
 }
 
 } // namespace codestest

@@ -97,6 +97,12 @@ private slots:
                                            << "select \"f_code\", \"f_name\" from T" << none;
         QTest::newRow("booleans") << "where F_useFlag = false or x = true"
                                   << "where F_useFlag = 0 or x = 1" << none;
+        QTest::newRow("the file's no-index plus dropped, additions kept")
+            << "where (1=1) and +F_WXdate >= :f and (+a) = -b and x = +1 or y between +1 and 2 "
+               "select a + b, a+ 1, sum(x) +1, 'a' + 2, case when a then +b else 0 end + c"
+            << "where (1=1) and F_WXdate >= $1 and (a) = -b and x = 1 or y between 1 and 2 "
+               "select a + b, a+ 1, sum(x) +1, 'a' + 2, case when a then b else 0 end + c"
+            << QStringList{"f"};
         QTest::newRow("a truth value as the condition")
             << "select * from T where false and not true or x = true"
             << "select * from T where false and not true or x = 1" << none;

@@ -140,12 +140,12 @@ private slots:
     {
         seedLayout();
         LoadGridLayout(grid.get(), QStringLiteral("testgrid"));
-        QVERIFY(dm().db().exec(QStringLiteral(
-            "create trigger refuse_date before update on cfg_grid when old.F_fieldname = "
-            "'F_WXdate' begin select raise(abort, 'refused'); end")));
-        QVERIFY(dm().db().exec(QStringLiteral(
-            "create trigger refuse_plate before update on cfg_grid when old.F_fieldname = "
-            "'F_CPcode' begin select raise(abort, 'refused'); end")));
+        for (const char *field : {"F_WXdate", "F_CPcode"})
+            QVERIFY(orvtest::refuse(
+                dm().db(), {QStringLiteral("refuse_") + QLatin1String(field),
+                            QStringLiteral("update"), QStringLiteral("cfg_grid"),
+                            QStringLiteral("old.F_fieldname = '%1'").arg(QLatin1String(field)),
+                            QStringLiteral("refused")}));
         for (int i = 0; i < grid->columnCount(); ++i)
             grid->setColumnWidth(i, 42);
         SaveGridLayout(grid.get(), QStringLiteral("testgrid"));

@@ -112,7 +112,7 @@ void EmptyRowsTest::vehiclesOfOtherUnitsStay()
     program.main().findChild<QAction *>(QStringLiteral("actClearCarRows"))->trigger();
     QCOMPARE(program.env().platform().texts().first(),
              EmptyRows::question(EmptyRows::vehicles(), 2));
-    QCOMPARE(dm().QueryString(QStringLiteral("select group_concat(F_name) from T_cars")),
+    QCOMPARE(orvtest::joined(dm().db(), QStringLiteral("select F_name from T_cars")),
              QStringLiteral("三车队"));
 }
 

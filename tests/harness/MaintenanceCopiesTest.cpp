@@ -18,6 +18,7 @@
 #include "admin/WorkbookReader.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "tools/DataBackupWindow.h"
 
 #include <QDeadlineTimer>
@@ -167,6 +168,7 @@ private slots:
 
 void MaintenanceCopiesTest::backupWhileAnotherCopySaves()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     QFETCH(bool, window);
     TestEnvironment env;
     DataModule &dm = env.connect();
@@ -217,6 +219,7 @@ void MaintenanceCopiesTest::backupWhileAnotherCopySaves()
 
 void MaintenanceCopiesTest::restoreWhileAnotherCopyIsConnected()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     TestEnvironment env;
     DataModule &dm = env.connect();
     const QString backup = env.path(QStringLiteral("marked.back"));
@@ -276,6 +279,7 @@ void MaintenanceCopiesTest::restoreWhileAnotherCopyIsConnected()
 
 void MaintenanceCopiesTest::killedDuringRestoresAndImports()
 {
+    ORV_FILE_ONLY("restores are copies of the file");
     TestEnvironment env;
     DataModule &dm = env.connect();
     const QString a = env.path(QStringLiteral("a.back"));

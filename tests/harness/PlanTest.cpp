@@ -18,6 +18,7 @@
 #include "stats/Summary.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "vehicles/VehicleGroups.h"
 #include "vehicles/VehiclePicker.h"
 
@@ -159,6 +160,7 @@ private slots:
 
     void filesHoldNoPlannerStatistics()
     {
+        ORV_FILE_ONLY("the server keeps planner statistics of its own");
         QVERIFY(!db().tableExists(QStringLiteral("sqlite_stat1")));
     }
 
@@ -183,13 +185,14 @@ private slots:
         const SqlStatement statement = w.statement();
         const QueryPlan plan = QueryPlan::of(db(), statement.sql, statement.params);
         QVERIFY2(plan.ok, qPrintable(plan.error));
+        // The statement runs, over rows of the fleet.
+        const QueryResult result = db().query(statement.sql, statement.params);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        ORV_FILE_ONLY("the server picks its access paths by its own statistics");
         const QString wrong = misread(plan.steps, w.table, w.index, w.covering);
         QVERIFY2(
             wrong.isEmpty(),
             qPrintable(QStringLiteral("%1\nplan:\n%2\nwants %3").arg(wrong, plan.text(), w.index)));
-        // And the statement runs, over rows of the fleet.
-        const QueryResult result = db().query(statement.sql, statement.params);
-        QVERIFY2(result.ok, qPrintable(result.error));
     }
 };
 

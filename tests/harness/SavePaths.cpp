@@ -15,6 +15,7 @@
 #include "session/WorkLogQuery.h"
 #include "vehicles/VehicleEditor.h"
 #include "widgets/NumberEdit.h"
+#include "support/TestServer.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -389,19 +390,26 @@ Presence operatorPresent(Db &db, const SaveContext &c, int n)
 
 const std::vector<SavePath> &savePaths()
 {
-    static const std::vector<SavePath> all = {
-        {"code batch", saveCodes, codesPresent},
-        {"work log entry", saveLogEntry, logEntryPresent},
-        {"work log clearing", clearLogEntries, logEntriesCleared},
-        {"automatic backup", saveBackup, backupPresent, 2},
-        {"compaction", compact, nothingToSee, 0, true},
-        {"record save", saveRecord, recordPresent},
-        {"vehicle save", saveVehicle, vehiclePresent},
-        {"numbered save", saveNumbered, numberedPresent},
-        {"numbered unit save", saveNumberedUnit, numberedUnitPresent},
-        {"operator save", saveOperator, operatorPresent},
-        {"schedule save", saveSchedule, schedulePresent},
-    };
+    static const std::vector<SavePath> all = [] {
+        const std::vector<SavePath> paths = {
+            {"code batch", saveCodes, codesPresent},
+            {"work log entry", saveLogEntry, logEntryPresent},
+            {"work log clearing", clearLogEntries, logEntriesCleared},
+            {"automatic backup", saveBackup, backupPresent, 2, false, true},
+            {"compaction", compact, nothingToSee, 0, true},
+            {"record save", saveRecord, recordPresent},
+            {"vehicle save", saveVehicle, vehiclePresent},
+            {"numbered save", saveNumbered, numberedPresent},
+            {"numbered unit save", saveNumberedUnit, numberedUnitPresent},
+            {"operator save", saveOperator, operatorPresent},
+            {"schedule save", saveSchedule, schedulePresent},
+        };
+        std::vector<SavePath> ran;
+        for (const SavePath &path : paths)
+            if (!path.fileOnly || !TestServer::inUse())
+                ran.push_back(path);
+        return ran;
+    }();
     return all;
 }
 

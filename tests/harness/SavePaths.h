@@ -35,8 +35,12 @@ struct SavePath {
     int latestSeen = 0;
     // Refuses while another copy uses the file (compaction), so two copies do not run it.
     bool needsFileAlone = false;
+    // A copy of the file (the automatic backup): a database on the server is backed up by its
+    // administrator, so the path is not run there.
+    bool fileOnly = false;
 };
 
+// The paths of this run's engine.
 const std::vector<SavePath> &savePaths();
 const SavePath *savePath(const QString &name);
 

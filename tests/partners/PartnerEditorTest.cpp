@@ -179,8 +179,8 @@ void PartnerEditorTest::changeNeverRenumbers()
         }));
     }
     QVERIFY(f.env.platform().shown.isEmpty());
-    QCOMPARE(dm().QueryString(QStringLiteral("select group_concat(F_code || F_name, ',') from ") +
-                              f.kind.table),
+    QCOMPARE(orvtest::joined(dm().db(), QStringLiteral("select F_code || F_name from ") +
+                                            f.kind.table + QStringLiteral(" order by F_ID")),
              QStringLiteral("0001甲二,0001乙二"));
 }
 

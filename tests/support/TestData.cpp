@@ -1,6 +1,7 @@
 #include "TestData.h"
 
 #include "app/DataModule.h"
+#include "db/SqlDialect.h"
 
 #include <QStringList>
 
@@ -59,25 +60,68 @@ bool orvtest::addRepairs(const std::vector<Repair> &rows)
     return true;
 }
 
+bool orvtest::refuse(Db &db, const Refusal &r)
+{
+    const QString when =
+        r.condition.isEmpty() ? QString() : QStringLiteral(" when (%1)").arg(r.condition);
+    if (!db.isServer())
+        return db
+            .exec(QStringLiteral("create trigger %1 before %2 on %3%4 begin select "
+                                 "raise(abort, %5); end")
+                      .arg(r.name, r.event, r.table, when, SqlDialect::quoted(r.message)))
+            .ok;
+    // The server's trigger runs a function; a delete goes on with the old row, the others with
+    // the new one.
+    return db.exec(QStringLiteral("create or replace function %1() returns trigger language "
+                                  "plpgsql as $body$ begin raise exception %2; end $body$")
+                       .arg(r.name, SqlDialect::quoted(r.message)))
+               .ok &&
+           db.exec(QStringLiteral("create trigger %1 before %2 on %3 for each row%4 execute "
+                                  "function %1()")
+                       .arg(r.name, r.event, r.table, when))
+               .ok;
+}
+
+bool orvtest::dropRefusal(Db &db, const Refusal &r)
+{
+    if (!db.isServer())
+        return db.exec(QStringLiteral("drop trigger if exists ") + r.name).ok;
+    return db.exec(QStringLiteral("drop trigger if exists %1 on %2").arg(r.name, r.table)).ok &&
+           db.exec(QStringLiteral("drop function if exists %1()").arg(r.name)).ok;
+}
+
+namespace {
+orvtest::Refusal writeRefusal(const char *event, const QString &table)
+{
+    return {QStringLiteral("refuse_%1_%2").arg(QLatin1String(event), table), QLatin1String(event),
+            table, QString()};
+}
+} // namespace
+
 bool orvtest::refuseWrites(const QString &table)
 {
-    Db &db = dm().db();
-    for (const char *event : {"insert", "update", "delete"}) {
-        const QString trigger = QStringLiteral("refuse_%1_%2").arg(QLatin1String(event), table);
-        if (!db.execScript(QStringLiteral("create trigger %1 before %2 on %3 begin select "
-                                          "raise(abort, 'writes refused'); end;")
-                               .arg(trigger, QLatin1String(event), table)))
+    for (const char *event : {"insert", "update", "delete"})
+        if (!refuse(dm().db(), writeRefusal(event, table)))
             return false;
-    }
     return true;
 }
 
 bool orvtest::allowWrites(const QString &table)
 {
     for (const char *event : {"insert", "update", "delete"})
-        dm().db().execScript(QStringLiteral("drop trigger if exists refuse_%1_%2;")
-                                 .arg(QLatin1String(event), table));
+        dropRefusal(dm().db(), writeRefusal(event, table));
     return true;
+}
+
+QString orvtest::joined(Db &db, const QString &sql, const QString &separator)
+{
+    const QueryResult r = db.query(sql);
+    if (!r)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(r.error));
+    QStringList values;
+    for (int row = 0; row < r.rows.rowCount(); ++row)
+        values << r.rows.text(row, 0);
+    return values.join(separator);
 }
 
 QString orvtest::restrictedUnitsStored()

@@ -44,6 +44,22 @@ bool addRepairs(const std::vector<Repair> &rows);
 bool refuseWrites(const QString &table);
 bool allowWrites(const QString &table);
 
+// One refusal of the engine: before `event` (insert, update, delete) on `table`, when the
+// condition over the row (new.F_x / old.F_x; empty: always) holds, the statement fails with
+// `message`. Each engine writes its triggers its own way; this is the one place that knows both.
+struct Refusal {
+    QString name;
+    QString event;
+    QString table;
+    QString condition;
+    QString message = QStringLiteral("writes refused");
+};
+bool refuse(Db &db, const Refusal &refusal);
+bool dropRefusal(Db &db, const Refusal &refusal);
+
+// The first column of a query's rows joined by the separator (group_concat is the file's own).
+QString joined(Db &db, const QString &sql, const QString &separator = QStringLiteral(","));
+
 // The owning units of the restricted operator: a plain name, and one holding a quote, which
 // only bound values match.
 inline const QString PlainUnit = QStringLiteral("一车队");

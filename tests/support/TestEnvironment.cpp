@@ -47,21 +47,8 @@ bool copyOnServer(const QString &templateAddress, QString *target)
 {
     if (templateAddress.isEmpty())
         return false;
-    const QString made = TestServer::newDatabase();
-    if (made.isEmpty())
-        return false;
-    Db admin;
-    if (!admin.open(TestServer::address()))
-        return false;
-    const auto name = [](const QString &address) {
-        return address.section(u'/', -1).section(u'?', 0, 0).section(QLatin1String("dbname="), -1);
-    };
-    admin.exec(QStringLiteral("drop database ") + name(made));
-    if (!admin.exec(QStringLiteral("create database %1 template %2")
-                        .arg(name(made), name(templateAddress))))
-        return false;
-    *target = made;
-    return true;
+    *target = TestServer::newDatabase(nullptr, templateAddress);
+    return !target->isEmpty();
 }
 
 QString cachedServerDatabase(const QString &name, const std::function<bool(const QString &)> &make)
@@ -88,6 +75,8 @@ TestEnvironment::TestEnvironment() : m_platform(std::make_unique<ScriptedPlatfor
 TestEnvironment::~TestEnvironment()
 {
     m_dm.reset();
+    // Each test's database on the server goes with it, as its folder does.
+    TestServer::dropDatabase(m_serverDatabase);
     Globals::Reset();
     Globals::ConfigFile.reset();
     AppPaths::setProgramFolder(QString());

@@ -10,7 +10,12 @@ QString TestServer::address()
     return qEnvironmentVariable("ORV_TEST_SERVER");
 }
 
-QString TestServer::newDatabase(QString *error)
+bool TestServer::inUse()
+{
+    return !address().isEmpty();
+}
+
+QString TestServer::newDatabase(QString *error, const QString &copyOf)
 {
     static int made = 0;
     const QString server = address();
@@ -25,7 +30,9 @@ QString TestServer::newDatabase(QString *error)
     if (!admin.open(server, {}, error))
         return {};
     admin.exec(QStringLiteral("drop database if exists ") + name);
-    const DbResult created = admin.exec(QStringLiteral("create database ") + name);
+    const DbResult created = admin.exec(
+        QStringLiteral("create database ") + name +
+        (copyOf.isEmpty() ? QString() : QStringLiteral(" template ") + databaseName(copyOf)));
     if (!created) {
         if (error)
             *error = created.error;
@@ -37,4 +44,17 @@ QString TestServer::newDatabase(QString *error)
         return url.toString();
     }
     return server + QStringLiteral(" dbname=") + name;
+}
+
+QString TestServer::databaseName(const QString &address)
+{
+    return address.section(u'/', -1).section(u'?', 0, 0).section(QLatin1String("dbname="), -1);
+}
+
+void TestServer::dropDatabase(const QString &address)
+{
+    Db admin;
+    if (!address.isEmpty() && admin.open(TestServer::address()))
+        admin.exec(
+            QStringLiteral("drop database if exists %1 with (force)").arg(databaseName(address)));
 }
