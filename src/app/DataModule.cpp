@@ -1,9 +1,12 @@
 #include "DataModule.h"
 
+#include "AppPaths.h"
 #include "Globals.h"
 #include "Messages.h"
 #include "NextCodeAfter.h"
 #include "Platform.h"
+
+#include "db/Connection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -170,7 +173,11 @@ QString DataModule::backupFolderOf(const QString &stored, const QString &databas
     const QString folder = stored.trimmed();
     if (folder.isEmpty() || QDir::isAbsolutePath(folder))
         return folder;
-    return QDir::cleanPath(QFileInfo(databasePath).absoluteDir().filePath(folder));
+    // A server's address is no place on disk: there the folder lies where the default file's
+    // would.
+    const QString beside =
+        DbEngines::isServerAddress(databasePath) ? AppPaths::defaultDatabase() : databasePath;
+    return QDir::cleanPath(QFileInfo(beside).absoluteDir().filePath(folder));
 }
 
 QString DataModule::backupFolder()

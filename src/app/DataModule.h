@@ -59,7 +59,8 @@ public:
     bool HasPermission(const QString &code);
     // Offers and makes the day's backup copy of the connected database in SysInfo.F_BakPath.
     void AutoBackup();
-    // The backup folder: SysInfo.F_BakPath, a relative one taken beside the database file.
+    // The backup folder: SysInfo.F_BakPath, a relative one taken beside the database file (on a
+    // server, beside the default file's place).
     QString backupFolder();
     // The folder a stored F_BakPath names for the database at databasePath.
     static QString backupFolderOf(const QString &stored, const QString &databasePath);

@@ -413,12 +413,17 @@ public:
             QStringLiteral(R"(^\s*insert\s+into\s+(?:\w+\.)?(\w+))"),
             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = insert.match(text);
-        const bool inserts = m.hasMatch() && hasIdColumn(m.captured(1)) &&
-                             !text.contains(QStringLiteral("returning"), Qt::CaseInsensitive);
+        // The new row's number as the file gives it: its F_ID, or the row number of a table
+        // without one.
+        const QString numbered =
+            m.hasMatch() && !text.contains(QStringLiteral("returning"), Qt::CaseInsensitive)
+                ? rowNumberColumn(m.captured(1))
+                : QString();
+        const bool inserts = !numbered.isEmpty();
         if (inserts) {
             while (text.endsWith(u';') || text.endsWith(u' ') || text.endsWith(u'\n'))
                 text.chop(1);
-            text += QStringLiteral(" returning F_ID");
+            text += QStringLiteral(" returning ") + numbered;
         }
         if (text.trimmed().isEmpty())
             return failed(QStringLiteral("empty statement"), error), nullptr;
@@ -548,7 +553,11 @@ private:
     static inline const QString AdministratorBacksUp = QStringLiteral(
         "the database is on a server: its administrator backs it up with the server's tools");
 
-    bool hasIdColumn(const QString &table)
+    bool hasIdColumn(const QString &table) { return rowNumberColumn(table) == u"F_ID"; }
+
+    // The column that numbers a table's rows: F_ID, else the row number every table of the
+    // program's has (rowid), else none.
+    QString rowNumberColumn(const QString &table)
     {
         const QString key = table.toLower();
         if (auto it = m_idTables.constFind(key); it != m_idTables.constEnd())
@@ -559,22 +568,23 @@ private:
         // not come is not kept.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const Result r(PQexecParams(ready(),
-                                        "select count(*) from pg_attribute where attrelid = "
-                                        "to_regclass($1) and attname = 'f_id' and not "
-                                        "attisdropped",
+                                        "select coalesce(min(case attname when 'f_id' then "
+                                        "'F_ID' when 'rowid' then 'rowid' end), '') from "
+                                        "pg_attribute where attrelid = to_regclass($1) and "
+                                        "attname in ('f_id', 'rowid') and not attisdropped",
                                         1, nullptr, values, nullptr, nullptr, 0));
             if (r.ok() && PQntuples(r.r) == 1) {
-                const bool has = QByteArray(PQgetvalue(r.r, 0, 0)) != "0";
-                m_idTables.insert(key, has);
-                return has;
+                const QString column = QString::fromLatin1(PQgetvalue(r.r, 0, 0));
+                m_idTables.insert(key, column);
+                return column;
             }
         }
-        return false;
+        return {};
     }
 
     PGconn *m_conn;
     QString m_address;
-    QHash<QString, bool> m_idTables;
+    QHash<QString, QString> m_idTables; // table -> rowNumberColumn
     // A transaction is open on this side (begin to commit or rollback), whatever the server
     // still knows of it.
     bool m_transactionOpen = false;

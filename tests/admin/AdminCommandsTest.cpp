@@ -7,6 +7,7 @@
 #include "support/AdminTool.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -33,6 +34,28 @@ qint64 employees(const QString &database)
                : -1;
 }
 
+// What a database holds: the file's bytes, or every row of a database on the server.
+QByteArray stateOf(const QString &database)
+{
+    if (!TestServer::inUse()) {
+        QFile f(database);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    Db db;
+    if (!db.open(database))
+        return {};
+    QByteArray rows;
+    for (const QString &table : db.tables()) {
+        const QueryResult r =
+            db.query(QStringLiteral("select * from %1 order by rowid").arg(table));
+        rows += table.toUtf8() + '\n';
+        for (int row = 0; row < r.rows.rowCount(); ++row)
+            for (int c = 0; c < r.rows.columnCount(); ++c)
+                rows += r.rows.text(row, c).toUtf8() + (c + 1 < r.rows.columnCount() ? '|' : '\n');
+    }
+    return rows;
+}
+
 } // namespace
 
 class AdminCommandsTest : public QObject {
@@ -50,13 +73,24 @@ void AdminCommandsTest::backupImportRestore()
     const QString db = env.databasePath();
     const QString sample = program(QStringLiteral("sample1.xls"));
 
+    const bool server = TestServer::inUse();
     const Run backup = admin({"backup", db, env.path("备份")});
-    QCOMPARE(backup.exitCode, 0);
-    const QString backupFile = backup.out.trimmed();
-    QVERIFY2(backupFile.startsWith(env.path("备份/dp")), qPrintable(backup.out + backup.err));
-    Db copy;
-    QVERIFY(copy.open(backupFile));
-    QCOMPARE(copy.integrityCheck(), QStringLiteral("ok"));
+    QString backupFile;
+    if (server) {
+        // The server's administrator backs it up: the tool makes no copy.
+        QCOMPARE(backup.exitCode, 1);
+        QVERIFY2(backup.err.contains(QLatin1String("server")), qPrintable(backup.err));
+        // A sound backup of a file, which the server will not take in either.
+        backupFile = env.path("file.back");
+        QCOMPARE(admin({"init", backupFile}).exitCode, 0);
+    } else {
+        QCOMPARE(backup.exitCode, 0);
+        backupFile = backup.out.trimmed();
+        QVERIFY2(backupFile.startsWith(env.path("备份/dp")), qPrintable(backup.out + backup.err));
+        Db copy;
+        QVERIFY(copy.open(backupFile));
+        QCOMPARE(copy.integrityCheck(), QStringLiteral("ok"));
+    }
 
     const Run dry = admin({"import", "employees", db, sample, "--dry-run"});
     QCOMPARE(dry.exitCode, 0);
@@ -81,6 +115,12 @@ void AdminCommandsTest::backupImportRestore()
     QCOMPARE(employees(db), 2);
 
     const Run restored = admin({"restore", db, backupFile, "--yes"});
+    if (server) {
+        QCOMPARE(restored.exitCode, 1);
+        QVERIFY2(restored.err.contains(QLatin1String("server")), qPrintable(restored.err));
+        QCOMPARE(employees(db), 2);
+        return;
+    }
     QCOMPARE(restored.exitCode, 0);
     QCOMPARE(employees(db), 0);
     const QString kept = restored.out.section(u'\n', 0, 0).section(u'\t', 1);
@@ -128,6 +168,8 @@ void AdminCommandsTest::refusalsAndBadArguments()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    if (QTest::currentDataTag() == QLatin1String("restore of the database itself"))
+        ORV_FILE_ONLY("the database is no file to restore from");
     TestEnvironment env;
     QVERIFY(env.createDatabase());
     for (QString &arg : args) {
@@ -138,16 +180,12 @@ void AdminCommandsTest::refusalsAndBadArguments()
         else if (arg == QLatin1String("F"))
             arg = env.path(QStringLiteral("folder"));
     }
-    const QByteArray before = [&] {
-        QFile f(env.databasePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = stateOf(env.databasePath());
+    QVERIFY(!before.isEmpty());
     const Run run = admin(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QFile after(env.databasePath());
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QVERIFY(after.readAll() == before);
+    QVERIFY(stateOf(env.databasePath()) == before);
 }
 
 ORV_TEST(AdminCommandsTest)

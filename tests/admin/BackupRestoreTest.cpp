@@ -7,6 +7,7 @@
 #include "support/TestData.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -42,6 +43,16 @@ void BackupRestoreTest::backupIsACheckedCopy()
     TestEnvironment env;
     env.connect();
     QVERIFY(orvtest::addVehicle(QStringLiteral("京A1")));
+    if (TestServer::inUse()) {
+        // The server's administrator backs it up: the program makes no copy of it.
+        QVERIFY(QDir().mkpath(env.path(QStringLiteral("backups"))));
+        const BackupOutcome refused = DatabaseBackup::backup(
+            dm().db(), env.path(QStringLiteral("backups")), QDate(2024, 3, 4));
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.error.contains(QLatin1String("server")), qPrintable(refused.error));
+        QVERIFY(QDir(env.path(QStringLiteral("backups"))).isEmpty());
+        return;
+    }
     // The seeded folder is "backup" beside the database file.
     const QString folder = DatabaseBackup::storedFolder(dm().db());
     QCOMPARE(folder, env.path(QStringLiteral("data/backup")));
@@ -81,6 +92,7 @@ void BackupRestoreTest::restoreRefusesWithTheDatabaseUntouched_data()
 
 void BackupRestoreTest::restoreRefusesWithTheDatabaseUntouched()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     QFETCH(QString, kind);
     QFETCH(QString, message);
     TestEnvironment env;
@@ -144,6 +156,7 @@ void BackupRestoreTest::restoreRefusesWithTheDatabaseUntouched()
 
 void BackupRestoreTest::restoreKeepsTheDatabaseAndBringsTheBackupIn()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     TestEnvironment env;
     env.connect();
     QVERIFY(orvtest::addVehicle(QStringLiteral("京A1")));

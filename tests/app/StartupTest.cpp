@@ -1,15 +1,16 @@
 // The start-up spine: which file it connects to, when it asks for one, what it writes, and how
 // it ends when the operator cancels.
+#include "app/Startup.h"
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/Settings.h"
 #include "app/SplashWindow.h"
-#include "app/Startup.h"
 #include "db/Database.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -55,6 +56,7 @@ private slots:
     }
     void blankConfigUsesTheDefaultDatabase()
     {
+        ORV_FILE_ONLY("without a ds the program opens its default file");
         QFETCH(QByteArray, config);
         if (!config.isNull())
             writeFile(AppPaths::configFile(), config);
@@ -83,8 +85,14 @@ private slots:
         if (kind == QLatin1String("empty"))
             writeFile(bad, QByteArray());
         else if (kind == QLatin1String("truncated") || kind == QLatin1String("random")) {
-            QVERIFY(env->createDatabase());
-            QFile f(env->databasePath());
+            const QString whole = env->path(QStringLiteral("whole.mdb"));
+            {
+                Db source;
+                QVERIFY(source.create(whole));
+                QVERIFY(source.execScript(QStringLiteral(
+                    "create table SysInfo(F_ID integer); insert into SysInfo values(1);")));
+            }
+            QFile f(whole);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QByteArray bytes = f.read(kind == QLatin1String("truncated") ? 1500 : 8192);
             if (kind == QLatin1String("random"))
@@ -92,12 +100,13 @@ private slots:
             writeFile(bad, bytes);
         } else if (kind == QLatin1String("key") || kind == QLatin1String("foreign")) {
             Db other;
-            QVERIFY(other.create(bad, kind == QLatin1String("key") ? QStringLiteral("other")
-                                                                   : QString::fromLatin1(Db::DefaultKey)));
+            QVERIFY(other.create(bad, kind == QLatin1String("key")
+                                          ? QStringLiteral("other")
+                                          : QString::fromLatin1(Db::DefaultKey)));
             QVERIFY(other.execScript(QStringLiteral("create table T_x(F_ID integer);")));
         }
-        Settings::program().setText(Setting::DatabasePath, bad);
         QVERIFY(env->createDatabase());
+        Settings::program().setText(Setting::DatabasePath, bad);
         // First a wrong choice again, then the right file.
         env->platform().files.enqueue(bad);
         env->platform().files.enqueue(env->databasePath());
@@ -108,8 +117,7 @@ private slots:
         QCOMPARE(env->platform().dialogs.first().folder, AppPaths::programFolder());
         QVERIFY(env->platform().shown.isEmpty()); // the dialog is the only signal
         IniFile config(AppPaths::configFile());
-        QCOMPARE(Settings(&config).text(Setting::DatabasePath),
-                 env->databasePath());
+        QCOMPARE(Settings(&config).text(Setting::DatabasePath), env->databasePath());
 
         // The next start connects to the chosen file without asking.
         env->platform().clearRecord();
@@ -120,6 +128,7 @@ private slots:
 
     void configInLegacyEncodingIsRead()
     {
+        ORV_FILE_ONLY("the ds read is a file path in Chinese");
         const QString folder = env->path(QStringLiteral("车辆数据"));
         const QString db = folder + QStringLiteral("/车队.mdb");
         QVERIFY(env->createDatabase());
@@ -128,7 +137,8 @@ private slots:
         QStringEncoder gb("GB18030");
         if (!gb.isValid())
             QSKIP("no GB18030 encoder in this Qt build");
-        writeFile(AppPaths::configFile(), gb.encode(QStringLiteral("[config]\r\nds=") + db + QStringLiteral("\r\n")));
+        writeFile(AppPaths::configFile(),
+                  gb.encode(QStringLiteral("[config]\r\nds=") + db + QStringLiteral("\r\n")));
         DataModule dm;
         QVERIFY(connect(dm));
         QCOMPARE(dm.databasePath(), QFileInfo(db).absoluteFilePath());
@@ -136,8 +146,7 @@ private slots:
 
     void cancellingEndsWithoutAMainWindow()
     {
-        Settings::program().setText(Setting::DatabasePath,
-                                         env->path(QStringLiteral("none.mdb")));
+        Settings::program().setText(Setting::DatabasePath, env->path(QStringLiteral("none.mdb")));
         bool created = false;
         bool loggedIn = false;
         StartupHooks hooks;
@@ -177,8 +186,9 @@ private slots:
         QVERIFY(main);
         QCOMPARE(events, QStringList({"main window", "login"}));
         QCOMPARE(SplashWindow::history(),
-                 QStringList({SplashWindow::Starting, SplashWindow::Connecting, SplashWindow::LoggingIn3,
-                              SplashWindow::LoggingIn5, SplashWindow::LoggingIn3, SplashWindow::LoggingIn5}));
+                 QStringList({SplashWindow::Starting, SplashWindow::Connecting,
+                              SplashWindow::LoggingIn3, SplashWindow::LoggingIn5,
+                              SplashWindow::LoggingIn3, SplashWindow::LoggingIn5}));
 
         // A failed first login ends the program as well.
         hooks.firstLogin = [](QWidget *) { return false; };

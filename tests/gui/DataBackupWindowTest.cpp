@@ -10,6 +10,7 @@
 #include "support/TestData.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "support/program/ProgramFixture.h"
 #include "tools/FolderPicker.h"
 
@@ -227,7 +228,9 @@ void DataBackupWindowTest::folderButtonPicksThroughThePlatform()
     auto *pick = w.window->findChild<QToolButton *>(QStringLiteral("btnSelectPath"));
     const QString chosen = w.env.path(QStringLiteral("chosen"));
     QVERIFY(QDir().mkpath(chosen));
-    // The seeded folder does not exist yet: the dialog opens at the nearest folder above it.
+    // The seeded folder does not exist yet: the dialog opens at the nearest folder above it (the
+    // database file's; made here for a database on the server).
+    QVERIFY(QDir().mkpath(w.env.path(QStringLiteral("data"))));
     w.platform().files.enqueue(chosen + QStringLiteral("  "));
     QTest::mouseClick(pick, Qt::LeftButton);
     QCOMPARE(w.platform().dialogs.size(), 1);
@@ -243,6 +246,7 @@ void DataBackupWindowTest::folderButtonPicksThroughThePlatform()
 
 void DataBackupWindowTest::backupAsksForAMissingFolder()
 {
+    ORV_FILE_ONLY("backups are copies of the file");
     BackupWindow w;
     const QString folder = w.env.path(QStringLiteral("new/deeper"));
     w.type(folder + QStringLiteral(" "));
@@ -272,6 +276,7 @@ void DataBackupWindowTest::backupAsksForAMissingFolder()
 
 void DataBackupWindowTest::secondBackupOfTheDayAsksBeforeOverwriting()
 {
+    ORV_FILE_ONLY("backups are copies of the file");
     BackupWindow w;
     const QString folder = w.env.path(QStringLiteral("data/backup"));
     const QString file = w.todaysFile(folder);
@@ -318,6 +323,7 @@ void DataBackupWindowTest::compactionIsOfferedAfterTheBackup_data()
 
 void DataBackupWindowTest::compactionIsOfferedAfterTheBackup()
 {
+    ORV_FILE_ONLY("backups are copies of the file");
     QFETCH(bool, otherReader);
     QFETCH(QStringList, texts);
     BackupWindow w;
@@ -377,6 +383,7 @@ void DataBackupWindowTest::restoreStoppedBeforeItStartsLeavesTheDatabase_data()
 
 void DataBackupWindowTest::restoreStoppedBeforeItStartsLeavesTheDatabase()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     QFETCH(bool, chooseFile);
     QFETCH(QStringList, texts);
     BackupWindow w;
@@ -414,6 +421,7 @@ void DataBackupWindowTest::refusedFileLeavesTheDatabaseUntouched_data()
 
 void DataBackupWindowTest::refusedFileLeavesTheDatabaseUntouched()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     QFETCH(QString, kind);
     QFETCH(QString, message);
     BackupWindow w;
@@ -456,6 +464,7 @@ void DataBackupWindowTest::refusedFileLeavesTheDatabaseUntouched()
 
 void DataBackupWindowTest::restoreBringsTheBackupInAndKeepsTheOldDatabase()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     BackupWindow w;
     const QString backup = w.env.path(QStringLiteral("saved.back"));
     QVERIFY(dm().db().copyFileTo(backup));
@@ -486,6 +495,7 @@ void DataBackupWindowTest::restoreBringsTheBackupInAndKeepsTheOldDatabase()
 
 void DataBackupWindowTest::restoreWhileAnotherConnectionWritesSaysTheDatabaseIsInUse()
 {
+    ORV_FILE_ONLY("backups and restores are copies of the file");
     BackupWindow w;
     const QString backup = w.env.path(QStringLiteral("saved.back"));
     QVERIFY(dm().db().copyFileTo(backup));

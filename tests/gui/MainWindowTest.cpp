@@ -10,6 +10,7 @@
 #include "support/OperatorFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QDialog>
 #include <QFile>
@@ -291,11 +292,14 @@ void MainWindowTest::backupOfferFollowsTheSetting()
 
     QVERIFY(s.main->close());
     QVERIFY(!s.main->isVisible());
-    QCOMPARE(s.env.platform().texts().contains(MainWindow::BackupQuestion), offered);
+    // A database on the server is backed up by its administrator: never offered there.
+    QCOMPARE(s.env.platform().texts().contains(MainWindow::BackupQuestion),
+             offered && !TestServer::inUse());
 }
 
 void MainWindowTest::acceptedBackupCopiesTheDatabase()
 {
+    ORV_FILE_ONLY("backups are copies of the file");
     Session s(1);
     QDir().mkpath(s.env.path("bak"));
     dm().db().exec(QStringLiteral("update SysInfo set F_BakPath = :p"), {{"p", s.env.path("bak")}});

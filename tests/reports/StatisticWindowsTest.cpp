@@ -206,8 +206,8 @@ private slots:
         QVERIFY(dm().db().exec(
             QStringLiteral("insert into cfg_stat (F_name, F_SQLtext, F_flag) values ('无记录', "
                            ":sql, 1)"),
-            {{QStringLiteral("sql"),
-              QStringLiteral("select * from (") + statement + QStringLiteral(") where 1 = 0")}}));
+            {{QStringLiteral("sql"), QStringLiteral("select * from (") + statement +
+                                         QStringLiteral(") as q where 1 = 0")}}));
         const bool opened = withCommandWindow(program, 402, [&](QWidget *window) {
             auto *charts = static_cast<ChartWindow *>(window);
             QListWidget *list = charts->groupingList();

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/Passwords.h"
+#include "app/Settings.h"
 #include "db/DatabaseCreator.h"
 #include "db/DemoData.h"
 
@@ -48,7 +49,11 @@ bool copyOnServer(const QString &templateAddress, QString *target)
     if (templateAddress.isEmpty())
         return false;
     *target = TestServer::newDatabase(nullptr, templateAddress);
-    return !target->isEmpty();
+    if (target->isEmpty())
+        return false;
+    // As an installation on a server names it, so that a program started here finds it.
+    Settings::program().setText(Setting::DatabasePath, *target);
+    return true;
 }
 
 QString cachedServerDatabase(const QString &name, const std::function<bool(const QString &)> &make)
