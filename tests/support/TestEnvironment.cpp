@@ -58,12 +58,21 @@ bool copyOnServer(const QString &templateAddress, QString *target)
 
 QString cachedServerDatabase(const QString &name, const std::function<bool(const QString &)> &make)
 {
-    static QMap<QString, QString> made;
+    // The templates go when the test program ends, as the cache folder of files does.
+    static struct Templates : QMap<QString, QString> {
+        ~Templates()
+        {
+            for (const QString &address : std::as_const(*this))
+                TestServer::dropDatabase(address);
+        }
+    } made;
     if (made.contains(name))
         return made.value(name);
     const QString address = TestServer::newDatabase();
-    if (address.isEmpty() || !make(address))
+    if (address.isEmpty() || !make(address)) {
+        TestServer::dropDatabase(address);
         return {};
+    }
     made.insert(name, address);
     return address;
 }
