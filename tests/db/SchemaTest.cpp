@@ -2,6 +2,7 @@
 // that restore configuration without touching business data.
 #include "DbCount.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include "app/Passwords.h"
 #include "db/DatabaseCreator.h"
@@ -92,10 +93,16 @@ const char *const CodeTypes[] = {"dept",   "xueli",    "zjcltype", "jsnl",   "pi
                                  "nstype", "sgtype",   "wzitem",   "tstype", "cctype",  "zctype",
                                  "srtype", "yhtype",   "jyoffice", "ccdept", "yhoffice"};
 
+// A new seeded database: a file of that name in the folder, or, unless the name places it in a
+// folder of its own, a database on the test server when the run has one.
 QString makeDatabase(const QTemporaryDir &dir, const QString &name = QStringLiteral("t.mdb"))
 {
-    const QString path = dir.filePath(name);
     QString error;
+    const QString path = TestServer::inUse() && !name.contains(u'/')
+                             ? TestServer::newDatabase(&error)
+                             : dir.filePath(name);
+    if (path.isEmpty())
+        qWarning("%s", qPrintable(error));
     if (!DatabaseCreator(SavePass(QString())).create(path, &error))
         qWarning("%s", qPrintable(error));
     return path;
@@ -123,6 +130,34 @@ QString dump(Db &db, const QString &table)
     return text;
 }
 
+// How many of the named tables and indexes the database holds.
+qint64 schemaObjects(Db &db, const QStringList &names)
+{
+    QStringList marks;
+    SqlParams params;
+    for (int i = 0; i < names.size(); ++i) {
+        marks << QStringLiteral(":n%1").arg(i);
+        params.insert(QStringLiteral("n%1").arg(i), names.at(i).toLower());
+    }
+    const QString sql =
+        db.isServer()
+            ? QStringLiteral("SELECT count(*) FROM pg_class WHERE relnamespace = "
+                             "'public'::regnamespace AND relname IN (%1)")
+            : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE lower(name) IN (%1)");
+    const QueryResult r = db.query(sql.arg(marks.join(u',')), params);
+    if (!r)
+        qWarning("%s", qPrintable(r.error));
+    return r ? r.rows.integer(0, 0) : -1;
+}
+
+// The tables and indexes of the connection's own (work tables made for one run).
+qint64 privateObjects(Db &db)
+{
+    return count(db, db.isServer() ? QStringLiteral("SELECT count(*) FROM pg_class WHERE "
+                                                    "relnamespace = pg_my_temp_schema()")
+                                   : QStringLiteral("SELECT count(*) FROM sqlite_temp_master"));
+}
+
 } // namespace
 
 class SchemaTest : public QObject {
@@ -131,6 +166,7 @@ class SchemaTest : public QObject {
 private slots:
     void everyTableAndColumnIsSpelledAndTyped()
     {
+        ORV_FILE_ONLY("reads the file's schema text");
         QTemporaryDir dir;
         Db db;
         QVERIFY(db.open(makeDatabase(dir)));
@@ -211,6 +247,7 @@ private slots:
 
     void createdFileIsEncrypted()
     {
+        ORV_FILE_ONLY("the encryption is the file's");
         QTemporaryDir dir;
         const QString path = makeDatabase(dir);
         {
@@ -307,9 +344,11 @@ private slots:
         Db db;
         QVERIFY(db.open(makeDatabase(dir)));
         QStringList real;
-        const QueryResult info = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        for (int i = 0; i < info.rows.rowCount(); ++i)
-            real << info.rows.text(i, QStringLiteral("name")).toLower();
+        const QueryResult info =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+        QVERIFY2(info.ok, qPrintable(info.error));
+        for (const QString &name : info.rows.columnNames())
+            real << name.toLower();
 
         const QueryResult map = db.query(
             QStringLiteral("select * from cfg_import where (F_tablename = '%1')and(F_iFlag = 1) ")
@@ -556,18 +595,15 @@ private slots:
                  1);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM OperList")), 2);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM SysInfo")), 1);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
-                                          "('ix_T_WXrec_F_CPcode', 'tempCLstat', "
-                                          "'ix_T_YHrec_F_JYdate_F_CPcode', 'T_WXplan')")),
+        QCOMPARE(schemaObjects(db, {"ix_T_WXrec_F_CPcode", "tempCLstat",
+                                    "ix_T_YHrec_F_JYdate_F_CPcode", "T_WXplan"}),
                  4);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
-                                          "'ix_T_YHrec_F_JYdate'")),
-                 0);
+        QCOMPARE(schemaObjects(db, {"ix_T_YHrec_F_JYdate"}), 0);
         QStringList after;
         for (const char *table : {"T_cars", "T_WXrec", "LogRec"})
             after << dump(db, QLatin1String(table));
         QCOMPARE(after, business);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_temp_master")), 0);
+        QCOMPARE(privateObjects(db), 0);
 
         // A second upgrade finds nothing to add.
         QVERIFY(creator.upgrade(db, &error, &report));
@@ -631,7 +667,7 @@ private slots:
         QVERIFY(!DatabaseCreator(SavePass(QString())).upgrade(db, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM Limits")), 0);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM sqlite_temp_master")), 0);
+        QCOMPARE(privateObjects(db), 0);
         QVERIFY(!db.inTransaction());
     }
 };

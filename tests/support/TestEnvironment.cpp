@@ -10,6 +10,7 @@
 #include "db/DatabaseCreator.h"
 #include "db/DemoData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,16 +59,17 @@ bool copyOnServer(const QString &templateAddress, QString *target)
 
 QString cachedServerDatabase(const QString &name, const std::function<bool(const QString &)> &make)
 {
-    // The templates go when the test program ends, as the cache folder of files does.
-    static struct Templates : QMap<QString, QString> {
-        ~Templates()
-        {
-            for (const QString &address : std::as_const(*this))
-                TestServer::dropDatabase(address);
-        }
-    } made;
+    static QMap<QString, QString> made;
     if (made.contains(name))
         return made.value(name);
+    // The templates go when the test program ends, as the cache folder of files does (while the
+    // application still stands: the engine layer's own statics are gone after it).
+    if (made.isEmpty())
+        qAddPostRoutine([] {
+            for (const QString &address : std::as_const(made))
+                TestServer::dropDatabase(address);
+            made.clear();
+        });
     const QString address = TestServer::newDatabase();
     if (address.isEmpty() || !make(address)) {
         TestServer::dropDatabase(address);
