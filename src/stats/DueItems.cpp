@@ -48,8 +48,9 @@ const QString ScheduledVehicles = QStringLiteral(
 
 class Board {
 public:
-    Board(Db &db, const QDate &today, const DueThresholds &t, std::optional<int> within)
-        : m_db(db), m_today(today), m_t(t), m_within(within)
+    Board(Db &db, const QDate &today, const DueThresholds &t, std::optional<int> within,
+          const SqlStatement &units)
+        : m_db(db), m_today(today), m_t(t), m_within(within), m_units(units)
     {
     }
 
@@ -95,8 +96,9 @@ private:
         if (item.dueDate)
             item.daysLeft = int(m_today.daysTo(*item.dueDate));
         item.level = DueItems::levelOf(item.daysLeft, item.kmLeft, m_t);
-        if (m_within &&
-            !(item.daysLeft ? *item.daysLeft <= *m_within : item.level != DueLevel::Later))
+        // A schedule near its kilometres is kept even when its forecast day is further off.
+        if (m_within && !(item.daysLeft && *item.daysLeft <= *m_within) &&
+            !(item.kmLeft && *item.kmLeft <= m_t.nearKm))
             items.removeLast();
     }
 
@@ -110,7 +112,7 @@ private:
                                       "c.F_useFlag = 0 and r.%2 >= :noDate ")
                            .arg(type, tab.dueField, tab.table),
                        NoDateLimit);
-        s.append(unitFilter(UnitFilter::JoinedCar));
+        s.append(m_units);
         s.append(QStringLiteral("group by r.F_mainID, c.F_code, c.F_JSempName") +
                  (kind.typeField ? QStringLiteral(", ") + type : QString()) + u' ');
         if (m_within)
@@ -169,7 +171,7 @@ private:
                            QStringLiteral(" from T_cars c where c.F_useFlag = 0 and (") +
                            any.join(QStringLiteral(" or ")) + QStringLiteral(") "),
                        NoDateLimit);
-        s.append(unitFilter(UnitFilter::JoinedCar));
+        s.append(m_units);
         const QueryResult r = query(s);
         if (!r)
             return false;
@@ -194,7 +196,7 @@ private:
                                           "p.F_WXtype, p.F_everyKm, p.F_everyMonths, p.F_mainID ") +
                            ScheduledVehicles +
                            QStringLiteral("and (p.F_everyKm > 0 or p.F_everyMonths > 0) "));
-        plans.append(unitFilter(UnitFilter::JoinedCar));
+        plans.append(m_units);
         const QueryResult planned = query(plans);
         if (!planned)
             return false;
@@ -215,7 +217,7 @@ private:
 
         SqlStatement measured(QStringLiteral("select c.F_ID ") + ScheduledVehicles +
                               QStringLiteral("and p.F_everyKm > 0 "));
-        measured.append(unitFilter(UnitFilter::JoinedCar));
+        measured.append(m_units);
         QHash<qint64, Odometer> odometers;
         QString failure;
         if (!OdometerReadings::load(m_db, measured, &odometers, &failure))
@@ -264,6 +266,7 @@ private:
     QDate m_today;
     DueThresholds m_t;
     std::optional<int> m_within;
+    const SqlStatement &m_units;
 };
 
 // "yyyy-MM-dd" without QDate::toString's locale machinery: the board has many rows.
@@ -353,7 +356,13 @@ QString DueItems::levelText(DueLevel level, const DueThresholds &t)
 DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThresholds &thresholds,
                                    std::optional<int> withinDays)
 {
-    Board board(db, today, thresholds, withinDays);
+    return compute(db, today, thresholds, withinDays, unitFilter(UnitFilter::JoinedCar));
+}
+
+DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThresholds &thresholds,
+                                   std::optional<int> withinDays, const SqlStatement &units)
+{
+    Board board(db, today, thresholds, withinDays, units);
     Result result;
     if (!board.run()) {
         result.message = StatResult::failed(board.error).message;

@@ -4,6 +4,7 @@
 #include "app/DueThresholds.h"
 #include "db/Database.h"
 #include "db/ResultSet.h"
+#include "db/SqlStatement.h"
 #include "db/StatisticMembers.h"
 
 #include <QDate>
@@ -60,6 +61,10 @@ struct Result {
 // days of today and those over or near their distance.
 Result compute(Db &db, const QDate &today, const DueThresholds &thresholds,
                std::optional<int> withinDays = std::nullopt);
+// With the restriction given rather than read from the session (a worker thread must not read
+// it): `units` as unitFilter(UnitFilter::JoinedCar) gives it.
+Result compute(Db &db, const QDate &today, const DueThresholds &thresholds,
+               std::optional<int> withinDays, const SqlStatement &units);
 
 // The board's grid: its columns, and the items as rows of those columns followed by F_mainID,
 // F_kind, F_type, F_field and F_level.
