@@ -35,6 +35,8 @@ struct DueItem {
     // Stable from one run to the next while the item stays the same item (calendar events).
     QString uid() const;
 };
+// Texts and plain values only: a list of items grows by moving its memory, not item by item.
+Q_DECLARE_TYPEINFO(DueItem, Q_RELOCATABLE_TYPE);
 
 // When a schedule falls due: the earlier of `everyMonths` months after `base` and the day the
 // odometer reaches its reading at `base` plus `everyKm` (a forecast). A measure of 0 is not used.
