@@ -56,6 +56,8 @@ public:
 
     bool run()
     {
+        if (!loadVehicles())
+            return false;
         for (const DatedKind &kind : DatedKinds)
             if (!dated(kind))
                 return false;
@@ -81,7 +83,8 @@ private:
     }
 
     // The item filled in at the end of the list, kept when it is due within the days asked
-    // (settle). Every statement gives the vehicle, its plate and its driver first.
+    // (settle). The named dates' and the schedules' statements give the vehicle, its plate and
+    // its driver first.
     DueItem &next(const ResultSet &rows, int row)
     {
         // The rows come vehicle by vehicle: its items share one plate and one driver text.
@@ -98,6 +101,31 @@ private:
         item.driver = m_driver;
         return item;
     }
+    // The dated kinds' rows carry only the vehicle: grouped by the vehicle and type alone, the
+    // engine reads them straight from the kinds' indexes.
+    DueItem &next(qint64 vehicle)
+    {
+        const Vehicle texts = m_vehicles.value(vehicle);
+        DueItem &item = items.emplaceBack();
+        item.vehicleId = vehicle;
+        item.plate = texts.plate;
+        item.driver = texts.driver;
+        return item;
+    }
+    bool loadVehicles()
+    {
+        SqlStatement s(QStringLiteral(
+            "select c.F_ID, c.F_code, c.F_JSempName from T_cars c where c.F_useFlag = 0 "));
+        s.append(m_units);
+        const QueryResult r = query(s);
+        if (!r)
+            return false;
+        m_vehicles.reserve(r.rows.rowCount());
+        for (int row = 0; row < r.rows.rowCount(); ++row)
+            m_vehicles.insert(r.rows.integer(row, 0), {r.rows.text(row, 1), r.rows.text(row, 2)});
+        return true;
+    }
+
     void settle()
     {
         DueItem &item = items.last();
@@ -115,13 +143,13 @@ private:
         const ReminderTab &tab = tabOf(kind);
         const QString type = kind.typeField ? QStringLiteral("r.") + QLatin1String(kind.typeField)
                                             : QStringLiteral("''");
-        SqlStatement s(QStringLiteral("select r.F_mainID, c.F_code, c.F_JSempName, %1, max(r.%2) "
-                                      "from %3 r join T_cars c on c.F_ID = r.F_mainID where "
-                                      "c.F_useFlag = 0 and r.%2 >= :noDate ")
+        SqlStatement s(QStringLiteral("select r.F_mainID, %1, max(r.%2) from %3 r join T_cars c on "
+                                      "c.F_ID = r.F_mainID where c.F_useFlag = 0 and r.%2 >= "
+                                      ":noDate ")
                            .arg(type, tab.dueField, tab.table),
                        NoDateLimit);
         s.append(m_units);
-        s.append(QStringLiteral("group by r.F_mainID, c.F_code, c.F_JSempName") +
+        s.append(QStringLiteral("group by r.F_mainID") +
                  (kind.typeField ? QStringLiteral(", ") + type : QString()) + u' ');
         if (m_within)
             s.append(QStringLiteral("having max(r.%1) <= :until ").arg(tab.dueField),
@@ -143,15 +171,15 @@ private:
         if (const qsizetype needed = items.size() + r.rows.rowCount(); needed > items.capacity())
             items.reserve(std::max(needed, items.capacity() * 3 / 2));
         for (int row = 0; row < r.rows.rowCount(); ++row) {
-            const QDate due = day(r.rows.textView(row, 4));
+            const QDate due = day(r.rows.textView(row, 2));
             if (!due.isValid())
                 continue;
-            DueItem &item = next(r.rows, row);
-            const QString number = r.rows.kind(row, 3) == ResultSet::Kind::Text
+            DueItem &item = next(r.rows.integer(row, 0));
+            const QString number = r.rows.kind(row, 1) == ResultSet::Kind::Text
                                        ? QString()
-                                       : r.rows.text(row, 3); // a type typed as a number
+                                       : r.rows.text(row, 1); // a type typed as a number
             const QStringView typed =
-                (number.isEmpty() ? r.rows.textView(row, 3) : QStringView(number)).trimmed();
+                (number.isEmpty() ? r.rows.textView(row, 1) : QStringView(number)).trimmed();
             auto known = std::find_if(types.begin(), types.end(),
                                       [typed](const Type &t) { return t.type == typed; });
             if (known == types.end()) {
@@ -311,6 +339,11 @@ private:
     QString m_plate;
     QString m_driver;
     std::vector<QString> m_types; // typeIndex
+    struct Vehicle {
+        QString plate;
+        QString driver;
+    };
+    QHash<qint64, Vehicle> m_vehicles; // in service, of the operator's units
 };
 
 // "yyyy-MM-dd" into `text`, without QDate::toString's locale machinery or a string of its own:
