@@ -491,6 +491,8 @@ void MainWindow::compactDatabase()
 {
     // The file the program works on, which is the one "ds" names.
     closeAllWindows();
+    // The compaction needs the file to itself: a login's digest still reading it ends first.
+    DueDigest::waitForRunning(-1);
     const bool compacted = dm().compactDatabase();
     ShowMess(this, compacted ? CompactSucceeded : CompactFailed,
              compacted ? MessageKind::Information : MessageKind::Error);
