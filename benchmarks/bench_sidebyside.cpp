@@ -26,6 +26,7 @@
 #include "session/WorkLogQuery.h"
 #include "stats/Charts.h"
 #include "stats/DetailQuery.h"
+#include "stats/DueDigest.h"
 #include "stats/DueItems.h"
 #include "stats/Reminders.h"
 #include "stats/ReportText.h"
@@ -283,12 +284,10 @@ const std::vector<Case> &cases()
              return openList(ServiceSchedules::list());
          },
          10},
+        // The login's digest as its worker works it out, on the connection it is given.
         {"due-digest",
          [](Fixture &f) {
-             const DueThresholds t;
-             const DueItems::Digest d =
-                 DueItems::digest(DueItems::compute(dm().db(), f.lastDay, t, t.soonDays).items);
-             return qint64(d.overdue + d.soon);
+             return qint64(DueDigest::text(dm().db(), f.lastDay, DueThresholds(), {}).size());
          },
          3},
         {"due-admin-tsv",

@@ -406,6 +406,8 @@ QList<RecordKind> makeKinds()
                        {QStringLiteral("rceYLnum"), F::Quantity},
                        {QStringLiteral("ceZCprice"), F::Amount},
                        {QStringLiteral("ceSRprice"), F::Amount}};
+    cc.odometer = {RecordOdometer::Reading::Distance, QStringLiteral("rceGLnum"),
+                   QStringLiteral("dtpFHdate")};
     kinds << cc;
 
     RecordKind zc =
@@ -497,6 +499,8 @@ QList<RecordKind> makeKinds()
                        {QStringLiteral("rceYLnum"), F::Quantity},
                        {QStringLiteral("rceBGLyouhao"), F::Quantity},
                        {QStringLiteral("ceTotalPrice"), F::Amount}};
+    yh.odometer = {RecordOdometer::Reading::Mileages, QStringLiteral("rceBeginLC"),
+                   QStringLiteral("rceEndLC")};
     kinds << yh;
     return kinds;
 }
@@ -533,6 +537,14 @@ const RecordInput *RecordKind::input(const QString &control) const
 {
     for (const RecordInput &row : inputs)
         if (row.control == control)
+            return &row;
+    return nullptr;
+}
+
+const RecordInput *RecordKind::dateInput() const
+{
+    for (const RecordInput &row : inputs)
+        if (row.field() == dateField)
             return &row;
     return nullptr;
 }

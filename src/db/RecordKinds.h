@@ -96,6 +96,19 @@ struct RecordInputFormat {
     NumberFormatKind format = NumberFormatKind::Amount;
 };
 
+// The odometer a kind's records carry. The editor pre-fills a new record's begin mileage from the
+// vehicle's last reading and asks before saving a reading that is lower than the vehicle's
+// previous one or further from it than a day's driving allows.
+struct RecordOdometer {
+    enum class Reading {
+        None,
+        Mileages, // a begin and an end mileage on the record's date (refuelling)
+        Distance, // the kilometres driven from the record's date to a return date (trip)
+    } reading = Reading::None;
+    QString first;  // the input of the begin mileage, or of the distance
+    QString second; // the input of the end mileage, or of the return date
+};
+
 struct RecordKind {
     int number = 0;      // 1..11, also the picker number and the archive page + 1
     QString word;        // wx, tb ... fyzc, fysr, yh
@@ -119,6 +132,7 @@ struct RecordKind {
     QList<RecordPickButton> pickButtons;
     QList<RecordEnterList> enterLists;
     QList<RecordInputFormat> inputFormats;
+    RecordOdometer odometer;
 
     int command() const { return 300 + number; }
     QString listClass() const
@@ -138,6 +152,8 @@ struct RecordKind {
     // The work log entry of a deleted record: "删除车辆维修记录：浙A12345 2026-03-01！".
     QString deleteLogEntry(const QString &plate, const QString &date) const;
     const RecordInput *input(const QString &control) const;
+    // The input of the record's date (dateField).
+    const RecordInput *dateInput() const;
 };
 
 namespace RecordKinds {

@@ -226,6 +226,8 @@ bool EditorDialog::save()
         return false;
     const bool change = EditMode;
     qint64 id = change && m_source ? m_source->fieldValue(u"F_ID").toLongLong() : 0;
+    if (!confirmSave(id))
+        return false;
     QVariantMap values = storedValues();
     Db &db = dm().db();
     Settled settled{Settled::Outcome::Failed, {}, {}};

@@ -86,6 +86,10 @@ protected:
         QString control;
     };
     virtual Settled settleInSave(Db & /*db*/, QVariantMap & /*values*/) { return {}; }
+    // After the checks and before the save's transaction, so that no question is asked while
+    // the file is locked: false saves nothing and keeps every input (a question answered No).
+    // `id` is the F_ID of the record changed, 0 for a new one.
+    virtual bool confirmSave(qint64 /*id*/) { return true; }
 
     void SetEditMode(bool change);
 

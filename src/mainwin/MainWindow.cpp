@@ -8,6 +8,7 @@
 #include "CommandWindows.h"
 #include "DesktopPrograms.h"
 #include "DesktopWindow.h"
+#include "DueDigestNotice.h"
 #include "ModalRun.h"
 #include "NavigationBar.h"
 #include "ShowOrActivateChild.h"
@@ -21,6 +22,7 @@
 #include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "session/OperatorLoginWindow.h"
+#include "stats/DueDigest.h"
 #include "tools/EmptyRowsCommand.h"
 
 #include <QCloseEvent>
@@ -303,6 +305,13 @@ void MainWindow::createStatusBar()
         }
         m_panels.append(panel);
     }
+    // Before the product line, which takes the rest of the bar.
+    m_dueNotice = new DueDigestNotice(QStringLiteral("pnlDueDigest"));
+    m_dueNotice->setFrameShape(QFrame::StyledPanel);
+    m_dueNotice->setFrameShadow(QFrame::Sunken);
+    m_dueNotice->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    connect(m_dueNotice, &DueDigestNotice::clicked, this, &MainWindow::openDueBoardFromDigest);
+    statusBar()->insertWidget(4, m_dueNotice);
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -355,6 +364,40 @@ void MainWindow::showSession(const QString &operatorName, const QDateTime &login
 {
     m_panels.at(1)->setText(QStringLiteral(" ") + operatorName);
     m_panels.at(3)->setText(QStringLiteral(" ") + loginTime.toString(TimeFormat));
+    // The previous operator's digest goes at once; the new one follows when it is worked out.
+    showDueDigest({});
+    m_duePending = true;
+    if (m_shown)
+        startDueDigest();
+}
+
+void MainWindow::startDueDigest()
+{
+    m_duePending = false;
+    if (!dm().db().isOpen())
+        return;
+    const int run = ++m_dueRun;
+    DueDigest::start(DueDigest::ofSession(dm().db(), platform().today()), this,
+                     [this, run](const QString &text) {
+                         if (run == m_dueRun)
+                             showDueDigest(text);
+                     });
+}
+
+void MainWindow::showDueDigest(const QString &text)
+{
+    m_dueText = text;
+    const bool opens = m_commands.value(411)->isVisible();
+    m_dueNotice->showDigest(text, opens);
+    if (auto *desktop = qobject_cast<DesktopWindow *>(m_desktop.data()))
+        desktop->dueNotice()->showDigest(text, opens);
+}
+
+void MainWindow::openDueBoardFromDigest()
+{
+    // Without the board's permission the digest only informs.
+    if (m_commands.value(411)->isVisible())
+        runCommand(411);
 }
 
 void MainWindow::changeOperator()
@@ -372,6 +415,8 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shown = true;
     setWindowTitle(ProductName + VersionText);
     openDesktop();
+    if (m_duePending)
+        startDueDigest();
     m_panels.at(1)->setText(QStringLiteral(" ") + Globals::CurrentOperator);
     tick();
     const Settings settings = Settings::program();
@@ -446,6 +491,8 @@ void MainWindow::compactDatabase()
 {
     // The file the program works on, which is the one "ds" names.
     closeAllWindows();
+    // The compaction needs the file to itself: a login's digest still reading it ends first.
+    DueDigest::waitForRunning(-1);
     const bool compacted = dm().compactDatabase();
     ShowMess(this, compacted ? CompactSucceeded : CompactFailed,
              compacted ? MessageKind::Information : MessageKind::Error);
@@ -466,6 +513,11 @@ void MainWindow::openDesktop()
         sub->show();
         fitDesktop();
         sub->lower();
+    }
+    if (auto *desktop = qobject_cast<DesktopWindow *>(m_desktop.data())) {
+        connect(desktop->dueNotice(), &DueDigestNotice::clicked, this,
+                &MainWindow::openDueBoardFromDigest, Qt::UniqueConnection);
+        desktop->dueNotice()->showDigest(m_dueText, m_commands.value(411)->isVisible());
     }
 }
 

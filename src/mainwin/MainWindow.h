@@ -12,6 +12,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTimer;
+class DueDigestNotice;
 struct CommandWindow;
 
 // TFrmMain: the frame every command starts from. Menus, tool bar and navigation bar share one
@@ -48,6 +49,8 @@ public:
     QWidget *desktopWindow() const { return m_desktop; }
     // The status panels 0 to 4, left to right.
     QString statusText(int panel) const;
+    // The login's due digest in the status bar (hidden while nothing is due).
+    DueDigestNotice *dueNotice() const { return m_dueNotice; }
 
     // --- SessionView
     QStringList permissionCodes() const override;
@@ -96,6 +99,10 @@ private:
     void tick();
     QList<QMdiSubWindow *> arrangedWindows() const;
     void openModal(const Command &command, const CommandWindow &window);
+    // The due digest of the operator who just logged in, worked out once the window shows.
+    void startDueDigest();
+    void showDueDigest(const QString &text);
+    void openDueBoardFromDigest();
 
     QMdiArea *m_mdi = nullptr;
     NavigationBar *m_navigation = nullptr;
@@ -112,4 +119,8 @@ private:
     QTimer *m_clock = nullptr;
     QPointer<QWidget> m_desktop;
     bool m_shown = false;
+    DueDigestNotice *m_dueNotice = nullptr;
+    QString m_dueText;
+    bool m_duePending = false;
+    int m_dueRun = 0; // a digest of an earlier login arriving late is dropped
 };

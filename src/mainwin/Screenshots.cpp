@@ -27,6 +27,7 @@
 #include "session/OperatorListWindow.h"
 #include "session/OperatorLoginWindow.h"
 #include "session/Session.h"
+#include "stats/DueDigest.h"
 #include "tools/CompanyInfoWindow.h"
 #include "tools/DataClearWindow.h"
 #include "tools/ExcelImportWizard.h"
@@ -543,6 +544,7 @@ int runScreenshots(DataModule &dm, const QString &folder)
     // The same picture size on every machine.
     main->resize(1100, 720);
     main->show();
+    DueDigest::waitForRunning(10000); // the login's digest in the picture
     settle(500);
     pictures.save(main->grab(), QStringLiteral("main"));
     photographMenus(*main, pictures);

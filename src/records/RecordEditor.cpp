@@ -2,8 +2,11 @@
 
 #include "FuelFigures.h"
 #include "NumberFormats.h"
+#include "OdometerInputs.h"
 
+#include "app/DataModule.h"
 #include "app/Globals.h"
+#include "app/Messages.h"
 #include "app/UnitFilter.h"
 #include "codes/CodePick.h"
 #include "codes/CodePickButtons.h"
@@ -15,6 +18,7 @@
 #include "forms/PictureSlot.h"
 #include "vehicles/PicturePages.h"
 #include "vehicles/VehiclePicker.h"
+#include "widgets/DatePicker.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/PickList.h"
 #include "widgets/ReadOnlyLook.h"
@@ -140,6 +144,12 @@ RecordEditor::RecordEditor(const RecordKind &kind, QWidget *parent)
     CodePickButtons::connectAll(this);
     if (kind.word == QLatin1String("yh"))
         connectFuelFigures(this);
+    m_odometer = OdometerInputs::attach(kind, this);
+    if (m_odometer) {
+        connect(edtCPcode, &QLineEdit::editingFinished, this, &RecordEditor::followVehicle);
+        if (auto *date = findChild<DatePicker *>(kind.dateInput()->control))
+            connect(date, &QDateEdit::dateChanged, this, &RecordEditor::followVehicle);
+    }
 }
 
 QWidget *RecordEditor::buildPage(int page, QWidget *parent)
@@ -193,6 +203,8 @@ void RecordEditor::afterLoad(bool change)
 {
     if (change)
         return;
+    if (m_odometer)
+        m_odometer->forget();
     // A new record of the archive's vehicle keeps that vehicle.
     const bool fixed = FromArchive && m_vehicles && m_vehicles->currentRow() >= 0;
     VehicleId = fixed ? m_vehicles->fieldValue(u"F_ID").toLongLong() : 0;
@@ -211,6 +223,35 @@ void RecordEditor::afterLoad(bool change)
                 box->setEditText(m_prefill->type);
         }
     }
+    followVehicle();
+}
+
+qint64 RecordEditor::plateVehicle() const
+{
+    const QString plate = edtCPcode->text().trimmed();
+    if (plate.isEmpty())
+        return 0;
+    Db &db = dm().db();
+    // Another unit's vehicle tells the restricted operator nothing, not even its odometer.
+    const std::optional<bool> own = unitsHoldPlate(db, plate);
+    if (!own || !*own)
+        return 0;
+    return RecordVehicle::idForPlate(db, plate, VehicleId).value_or(0);
+}
+
+void RecordEditor::followVehicle()
+{
+    // A changed record keeps the mileages it has.
+    if (m_odometer && !EditMode)
+        m_odometer->follow(plateVehicle());
+}
+
+bool RecordEditor::confirmSave(qint64 id)
+{
+    if (!m_odometer)
+        return true;
+    const QString question = m_odometer->question(plateVehicle(), id);
+    return question.isEmpty() || ShowMess(this, question, MessageKind::Question) == Answer::Yes;
 }
 
 void RecordEditor::prefillNew(qint64 vehicleId, const QString &plate, const QString &typeControl,
@@ -240,6 +281,7 @@ RecordEditor::Settled RecordEditor::settleInSave(Db &db, QVariantMap &values)
 void RecordEditor::sbSPcodeClick()
 {
     VehiclePicker::pickInto(this, VehicleId, edtCPcode);
+    followVehicle();
 }
 
 void RecordEditor::showEvent(QShowEvent *event)

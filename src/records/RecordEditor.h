@@ -6,6 +6,7 @@
 #include <optional>
 
 class DataSet;
+class OdometerInputs;
 class PictureSlot;
 class QLineEdit;
 class PicturePages;
@@ -46,17 +47,23 @@ protected:
     void fillLists() override;
     void afterLoad(bool change) override;
     Settled settleInSave(Db &db, QVariantMap &values) override;
+    bool confirmSave(qint64 id) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildPage(int page, QWidget *parent);
     QWidget *buildPicturePage(QWidget *parent);
+    // The vehicle of the plate as the save will settle it, when it is one of the operator's
+    // units; 0 otherwise.
+    qint64 plateVehicle() const;
+    void followVehicle();
 
     const RecordKind &m_kind;
     DataSet *m_vehicles = nullptr;
     QLineEdit *edtCPcode;
     QToolButton *sbSPcode;
     PicturePages *m_pictures = nullptr;
+    OdometerInputs *m_odometer = nullptr;
     struct Prefill {
         qint64 vehicleId = 0;
         QString plate;

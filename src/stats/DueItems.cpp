@@ -48,13 +48,16 @@ const QString ScheduledVehicles = QStringLiteral(
 
 class Board {
 public:
-    Board(Db &db, const QDate &today, const DueThresholds &t, std::optional<int> within)
-        : m_db(db), m_today(today), m_t(t), m_within(within)
+    Board(Db &db, const QDate &today, const DueThresholds &t, std::optional<int> within,
+          const SqlStatement &units)
+        : m_db(db), m_today(today), m_t(t), m_within(within), m_units(units)
     {
     }
 
     bool run()
     {
+        if (!loadVehicles())
+            return false;
         for (const DatedKind &kind : DatedKinds)
             if (!dated(kind))
                 return false;
@@ -80,23 +83,58 @@ private:
     }
 
     // The item filled in at the end of the list, kept when it is due within the days asked
-    // (settle). Every statement gives the vehicle, its plate and its driver first.
+    // (settle). The named dates' and the schedules' statements give the vehicle, its plate and
+    // its driver first.
     DueItem &next(const ResultSet &rows, int row)
     {
+        // The rows come vehicle by vehicle: its items share one plate and one driver text.
+        const qint64 vehicle = rows.integer(row, 0);
+        if (vehicle != m_vehicle || m_plate != rows.textView(row, 1) ||
+            m_driver != rows.textView(row, 2)) {
+            m_vehicle = vehicle;
+            m_plate = rows.text(row, 1);
+            m_driver = rows.text(row, 2);
+        }
         DueItem &item = items.emplaceBack();
-        item.vehicleId = rows.integer(row, 0);
-        item.plate = rows.text(row, 1);
-        item.driver = rows.text(row, 2);
+        item.vehicleId = vehicle;
+        item.plate = m_plate;
+        item.driver = m_driver;
         return item;
     }
+    // The dated kinds' rows carry only the vehicle: grouped by the vehicle and type alone, the
+    // engine reads them straight from the kinds' indexes.
+    DueItem &next(qint64 vehicle)
+    {
+        const Vehicle texts = m_vehicles.value(vehicle);
+        DueItem &item = items.emplaceBack();
+        item.vehicleId = vehicle;
+        item.plate = texts.plate;
+        item.driver = texts.driver;
+        return item;
+    }
+    bool loadVehicles()
+    {
+        SqlStatement s(QStringLiteral(
+            "select c.F_ID, c.F_code, c.F_JSempName from T_cars c where c.F_useFlag = 0 "));
+        s.append(m_units);
+        const QueryResult r = query(s);
+        if (!r)
+            return false;
+        m_vehicles.reserve(r.rows.rowCount());
+        for (int row = 0; row < r.rows.rowCount(); ++row)
+            m_vehicles.insert(r.rows.integer(row, 0), {r.rows.text(row, 1), r.rows.text(row, 2)});
+        return true;
+    }
+
     void settle()
     {
         DueItem &item = items.last();
         if (item.dueDate)
             item.daysLeft = int(m_today.daysTo(*item.dueDate));
         item.level = DueItems::levelOf(item.daysLeft, item.kmLeft, m_t);
-        if (m_within &&
-            !(item.daysLeft ? *item.daysLeft <= *m_within : item.level != DueLevel::Later))
+        // A schedule near its kilometres is kept even when its forecast day is further off.
+        if (m_within && !(item.daysLeft && *item.daysLeft <= *m_within) &&
+            !(item.kmLeft && *item.kmLeft <= m_t.nearKm))
             items.removeLast();
     }
 
@@ -105,13 +143,13 @@ private:
         const ReminderTab &tab = tabOf(kind);
         const QString type = kind.typeField ? QStringLiteral("r.") + QLatin1String(kind.typeField)
                                             : QStringLiteral("''");
-        SqlStatement s(QStringLiteral("select r.F_mainID, c.F_code, c.F_JSempName, %1, max(r.%2) "
-                                      "from %3 r join T_cars c on c.F_ID = r.F_mainID where "
-                                      "c.F_useFlag = 0 and r.%2 >= :noDate ")
+        SqlStatement s(QStringLiteral("select r.F_mainID, %1, max(r.%2) from %3 r join T_cars c on "
+                                      "c.F_ID = r.F_mainID where c.F_useFlag = 0 and r.%2 >= "
+                                      ":noDate ")
                            .arg(type, tab.dueField, tab.table),
                        NoDateLimit);
-        s.append(unitFilter(UnitFilter::JoinedCar));
-        s.append(QStringLiteral("group by r.F_mainID, c.F_code, c.F_JSempName") +
+        s.append(m_units);
+        s.append(QStringLiteral("group by r.F_mainID") +
                  (kind.typeField ? QStringLiteral(", ") + type : QString()) + u' ');
         if (m_within)
             s.append(QStringLiteral("having max(r.%1) <= :until ").arg(tab.dueField),
@@ -122,18 +160,35 @@ private:
             return false;
         const QString caption = QString::fromUtf16(kind.caption);
         const QString word = QLatin1String(kind.word);
-        QHash<QString, QString> captions; // one shared text per type
-        items.reserve(items.size() + r.rows.rowCount());
+        // One shared type and caption text per type: a kind has a handful of types.
+        struct Type {
+            QString type;
+            QString caption;
+        };
+        std::vector<Type> types;
+        // Room grows by halves: reserving just enough for each kind would move every item
+        // gathered so far once for each.
+        if (const qsizetype needed = items.size() + r.rows.rowCount(); needed > items.capacity())
+            items.reserve(std::max(needed, items.capacity() * 3 / 2));
         for (int row = 0; row < r.rows.rowCount(); ++row) {
-            const QDate due = day(r.rows.textView(row, 4));
+            const QDate due = day(r.rows.textView(row, 2));
             if (!due.isValid())
                 continue;
-            DueItem &item = next(r.rows, row);
-            item.type = r.rows.text(row, 3).trimmed();
-            QString &text = captions[item.type];
-            if (text.isEmpty())
-                text = item.type.isEmpty() ? caption : caption + u' ' + item.type;
-            item.item = text;
+            DueItem &item = next(r.rows.integer(row, 0));
+            const QString number = r.rows.kind(row, 1) == ResultSet::Kind::Text
+                                       ? QString()
+                                       : r.rows.text(row, 1); // a type typed as a number
+            const QStringView typed =
+                (number.isEmpty() ? r.rows.textView(row, 1) : QStringView(number)).trimmed();
+            auto known = std::find_if(types.begin(), types.end(),
+                                      [typed](const Type &t) { return t.type == typed; });
+            if (known == types.end()) {
+                const QString text = typed.toString();
+                known = types.insert(types.end(),
+                                     {text, text.isEmpty() ? caption : caption + u' ' + text});
+            }
+            item.type = known->type;
+            item.item = known->caption;
             item.kindWord = word;
             item.dueDate = due;
             settle();
@@ -169,7 +224,7 @@ private:
                            QStringLiteral(" from T_cars c where c.F_useFlag = 0 and (") +
                            any.join(QStringLiteral(" or ")) + QStringLiteral(") "),
                        NoDateLimit);
-        s.append(unitFilter(UnitFilter::JoinedCar));
+        s.append(m_units);
         const QueryResult r = query(s);
         if (!r)
             return false;
@@ -188,13 +243,25 @@ private:
         return true;
     }
 
+    // The schedules' repair types, matched without regard to case, by their index: a fleet has a
+    // handful of them and many thousand rows name them.
+    int typeIndex(const ResultSet &rows, int row, int column)
+    {
+        const QStringView text = rows.textView(row, column).trimmed();
+        for (int i = 0; i < int(m_types.size()); ++i)
+            if (text.compare(m_types.at(i), Qt::CaseInsensitive) == 0)
+                return i;
+        m_types.push_back(text.toString());
+        return int(m_types.size()) - 1;
+    }
+
     bool schedules()
     {
         SqlStatement plans(QStringLiteral("select c.F_ID, c.F_code, c.F_JSempName, c.F_buyDate, "
                                           "p.F_WXtype, p.F_everyKm, p.F_everyMonths, p.F_mainID ") +
                            ScheduledVehicles +
                            QStringLiteral("and (p.F_everyKm > 0 or p.F_everyMonths > 0) "));
-        plans.append(unitFilter(UnitFilter::JoinedCar));
+        plans.append(m_units);
         const QueryResult planned = query(plans);
         if (!planned)
             return false;
@@ -208,24 +275,24 @@ private:
             NoDateLimit));
         if (!repairs)
             return false;
-        QHash<QPair<qint64, QString>, QDate> lastRepair;
+        QHash<std::pair<qint64, int>, QDate> lastRepair;
         for (int row = 0; row < repairs.rows.rowCount(); ++row)
-            lastRepair.insert({repairs.rows.integer(row, 0), repairs.rows.text(row, 1).toLower()},
+            lastRepair.insert({repairs.rows.integer(row, 0), typeIndex(repairs.rows, row, 1)},
                               day(repairs.rows.textView(row, 2)));
 
         SqlStatement measured(QStringLiteral("select c.F_ID ") + ScheduledVehicles +
                               QStringLiteral("and p.F_everyKm > 0 "));
-        measured.append(unitFilter(UnitFilter::JoinedCar));
+        measured.append(m_units);
         QHash<qint64, Odometer> odometers;
         QString failure;
         if (!OdometerReadings::load(m_db, measured, &odometers, &failure))
             return failed(failure);
 
         // A vehicle's own schedule for a repair type takes the place of its type's.
-        QHash<QPair<qint64, QString>, int> chosen;
+        QHash<std::pair<qint64, int>, int> chosen;
         for (int row = 0; row < planned.rows.rowCount(); ++row) {
-            const QPair<qint64, QString> key{planned.rows.integer(row, 0),
-                                             planned.rows.text(row, 4).trimmed().toLower()};
+            const std::pair<qint64, int> key{planned.rows.integer(row, 0),
+                                             typeIndex(planned.rows, row, 4)};
             const auto found = chosen.constFind(key);
             if (found == chosen.cend() ||
                 (planned.rows.integer(*found, 7) == 0 && planned.rows.integer(row, 7) != 0))
@@ -235,9 +302,12 @@ private:
         std::sort(rows.begin(), rows.end());
         for (int row : std::as_const(rows)) {
             const qint64 vehicle = planned.rows.integer(row, 0);
-            const QString type = planned.rows.text(row, 4).trimmed();
+            const int typeKey = typeIndex(planned.rows, row, 4);
+            const QStringView typed = planned.rows.textView(row, 4).trimmed();
+            const QString type =
+                typed == m_types.at(typeKey) ? m_types.at(typeKey) : typed.toString();
             const Odometer odometer = odometers.value(vehicle);
-            QDate base = lastRepair.value({vehicle, type.toLower()});
+            QDate base = lastRepair.value({vehicle, typeKey});
             if (!base.isValid())
                 base = day(planned.rows.textView(row, 3));
             if (!base.isValid() && !odometer.isEmpty())
@@ -264,24 +334,29 @@ private:
     QDate m_today;
     DueThresholds m_t;
     std::optional<int> m_within;
+    const SqlStatement &m_units;
+    qint64 m_vehicle = -1; // of the last item, with its texts
+    QString m_plate;
+    QString m_driver;
+    std::vector<QString> m_types; // typeIndex
+    struct Vehicle {
+        QString plate;
+        QString driver;
+    };
+    QHash<qint64, Vehicle> m_vehicles; // in service, of the operator's units
 };
 
-// "yyyy-MM-dd" without QDate::toString's locale machinery: the board has many rows.
-QString dayText(const QDate &date)
+// "yyyy-MM-dd" into `text`, without QDate::toString's locale machinery or a string of its own:
+// the board has many rows.
+QStringView dayText(const QDate &date, char16_t (&text)[10])
 {
     int y = 0, m = 0, d = 0;
     date.getDate(&y, &m, &d);
-    char16_t text[10] = {char16_t(u'0' + y / 1000 % 10),
-                         char16_t(u'0' + y / 100 % 10),
-                         char16_t(u'0' + y / 10 % 10),
-                         char16_t(u'0' + y % 10),
-                         u'-',
-                         char16_t(u'0' + m / 10),
-                         char16_t(u'0' + m % 10),
-                         u'-',
-                         char16_t(u'0' + d / 10),
-                         char16_t(u'0' + d % 10)};
-    return QString::fromUtf16(text, 10);
+    const int digits[] = {y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10, -1,
+                          m / 10,        m % 10,       -1,          d / 10, d % 10};
+    for (int i = 0; i < 10; ++i)
+        text[i] = digits[i] < 0 ? u'-' : char16_t(u'0' + digits[i]);
+    return QStringView(text, 10);
 }
 
 } // namespace
@@ -353,7 +428,13 @@ QString DueItems::levelText(DueLevel level, const DueThresholds &t)
 DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThresholds &thresholds,
                                    std::optional<int> withinDays)
 {
-    Board board(db, today, thresholds, withinDays);
+    return compute(db, today, thresholds, withinDays, unitFilter(UnitFilter::JoinedCar));
+}
+
+DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThresholds &thresholds,
+                                   std::optional<int> withinDays, const SqlStatement &units)
+{
+    Board board(db, today, thresholds, withinDays, units);
     Result result;
     if (!board.run()) {
         result.message = StatResult::failed(board.error).message;
@@ -415,13 +496,14 @@ ResultSet DueItems::rows(const QList<DueItem> &items, const DueThresholds &t)
     rows.reserveRows(int(items.size()));
     const QString levels[] = {levelText(DueLevel::Overdue, t), levelText(DueLevel::Soon, t),
                               levelText(DueLevel::Near, t), levelText(DueLevel::Later, t)};
+    char16_t day[10];
     for (const DueItem &item : items) {
         const int row = rows.appendRow();
         rows.setText(row, 0, item.item);
         rows.setText(row, 1, item.plate);
         rows.setText(row, 2, item.driver);
         if (item.dueDate)
-            rows.setText(row, 3, dayText(*item.dueDate));
+            rows.setText(row, 3, dayText(*item.dueDate, day));
         if (item.kmLeft)
             rows.setReal(row, 4, *item.kmLeft);
         if (item.daysLeft)

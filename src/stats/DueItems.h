@@ -4,6 +4,7 @@
 #include "app/DueThresholds.h"
 #include "db/Database.h"
 #include "db/ResultSet.h"
+#include "db/SqlStatement.h"
 #include "db/StatisticMembers.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ struct DueItem {
     // Stable from one run to the next while the item stays the same item (calendar events).
     QString uid() const;
 };
+// Texts and plain values only: a list of items grows by moving its memory, not item by item.
+Q_DECLARE_TYPEINFO(DueItem, Q_RELOCATABLE_TYPE);
 
 // When a schedule falls due: the earlier of `everyMonths` months after `base` and the day the
 // odometer reaches its reading at `base` plus `everyKm` (a forecast). A measure of 0 is not used.
@@ -60,6 +63,10 @@ struct Result {
 // days of today and those over or near their distance.
 Result compute(Db &db, const QDate &today, const DueThresholds &thresholds,
                std::optional<int> withinDays = std::nullopt);
+// With the restriction given rather than read from the session (a worker thread must not read
+// it): `units` as unitFilter(UnitFilter::JoinedCar) gives it.
+Result compute(Db &db, const QDate &today, const DueThresholds &thresholds,
+               std::optional<int> withinDays, const SqlStatement &units);
 
 // The board's grid: its columns, and the items as rows of those columns followed by F_mainID,
 // F_kind, F_type, F_field and F_level.

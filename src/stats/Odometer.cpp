@@ -5,9 +5,13 @@
 
 Odometer::Odometer(QList<OdometerReading> readings)
 {
-    std::stable_sort(
-        readings.begin(), readings.end(),
-        [](const OdometerReading &a, const OdometerReading &b) { return a.date < b.date; });
+    const auto byDate = [](const OdometerReading &a, const OdometerReading &b) {
+        return a.date < b.date;
+    };
+    // Read in date order as a rule.
+    if (!std::is_sorted(readings.cbegin(), readings.cend(), byDate))
+        std::stable_sort(readings.begin(), readings.end(), byDate);
+    m_readings.reserve(readings.size());
     for (const OdometerReading &r : std::as_const(readings)) {
         if (!r.date.isValid())
             continue;

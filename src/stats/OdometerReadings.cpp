@@ -77,19 +77,28 @@ bool OdometerReadings::load(Db &db, const SqlStatement &vehicleIds,
             *error = !r ? r.error : t.error;
         return false;
     }
-    QHash<qint64, QList<OdometerReading>> refuelling;
-    for (int row = 0; row < r.rows.rowCount(); ++row) {
-        const QDate date = day(r.rows.textView(row, 1));
-        if (date.isValid())
-            refuelling[r.rows.integer(row, 0)] << OdometerReading{date, r.rows.number(row, 2)};
-    }
     QHash<qint64, QList<Trip>> trips;
     for (int row = 0; row < t.rows.rowCount(); ++row)
         trips[t.rows.integer(row, 0)] << Trip{day(t.rows.textView(row, 1)),
                                               day(t.rows.textView(row, 2)), t.rows.number(row, 3)};
     odometers->clear();
-    for (auto it = refuelling.cbegin(); it != refuelling.cend(); ++it)
-        odometers->insert(it.key(), combine(it.value(), trips.value(it.key())));
+    // The refuelling rows come vehicle by vehicle: one list each, sized once, no look-up a row.
+    const int count = r.rows.rowCount();
+    for (int row = 0; row < count;) {
+        const qint64 vehicle = r.rows.integer(row, 0);
+        int end = row + 1;
+        while (end < count && r.rows.integer(end, 0) == vehicle)
+            ++end;
+        QList<OdometerReading> readings;
+        readings.reserve(end - row);
+        for (; row < end; ++row) {
+            const QDate date = day(r.rows.textView(row, 1));
+            if (date.isValid())
+                readings << OdometerReading{date, r.rows.number(row, 2)};
+        }
+        if (!readings.isEmpty())
+            odometers->insert(vehicle, combine(readings, trips.value(vehicle)));
+    }
     for (auto it = trips.cbegin(); it != trips.cend(); ++it)
         if (!odometers->contains(it.key()))
             odometers->insert(it.key(), combine({}, it.value()));

@@ -6,14 +6,51 @@
 
 namespace {
 
-QString csvQuoted(const QString &text)
+// Appends `text` escaped for a tab-separated cell, copying the runs between escapes whole.
+void appendTsv(QString &out, QStringView text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString s = text;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t escape = c == u'\\'   ? u'\\'
+                                : c == u'\t' ? u't'
+                                : c == u'\n' ? u'n'
+                                : c == u'\r' ? u'r'
+                                             : 0;
+        if (!escape)
+            continue;
+        out.append(text.mid(from, i - from));
+        out.append(u'\\');
+        out.append(QChar(escape));
+        from = i + 1;
+    }
+    out.append(text.mid(from));
+}
+
+void appendCsv(QString &out, QStringView text)
+{
+    bool quoted = false;
+    for (const QChar c : text)
+        quoted = quoted || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+    if (!quoted) {
+        out.append(text);
+        return;
+    }
+    out.append(u'"');
+    for (const QChar c : text) {
+        if (c == u'"')
+            out.append(u'"');
+        out.append(c);
+    }
+    out.append(u'"');
+}
+
+void appendEscaped(QString &out, QStringView text, ReportText::Format format)
+{
+    if (format == ReportText::Format::Tsv)
+        appendTsv(out, text);
+    else
+        appendCsv(out, text);
 }
 
 QString jsonString(const QString &text)
@@ -102,13 +139,33 @@ QString ReportText::cell(const ResultSet &rows, int row, int column, ColumnKind 
 
 QString ReportText::tsvEscaped(const QString &text)
 {
-    QString s = text;
-    s.replace(u'\\', QStringLiteral("\\\\"));
-    s.replace(u'\t', QStringLiteral("\\t"));
-    s.replace(u'\n', QStringLiteral("\\n"));
-    s.replace(u'\r', QStringLiteral("\\r"));
+    QString s;
+    appendTsv(s, text);
     return s;
 }
+
+namespace {
+
+// A cell as cell() writes it, read straight from the rows where the text is stored as it is
+// written: a report of the whole fleet has a million cells.
+void appendCell(QString &out, const ResultSet &rows, int row, int column,
+                ReportText::ColumnKind kind, ReportText::Format format)
+{
+    if (column < 0 || rows.isNull(row, column))
+        return;
+    const auto put = [&](QStringView text) { appendEscaped(out, text, format); };
+    if (rows.kind(row, column) == ResultSet::Kind::Text && kind != ReportText::ColumnKind::Number) {
+        const QStringView text = rows.textView(row, column);
+        if (kind == ReportText::ColumnKind::Text)
+            put(text);
+        else if (!NoDate::isNoDate(text))
+            put(text.left(10));
+        return;
+    }
+    put(ReportText::cell(rows, row, column, kind));
+}
+
+} // namespace
 
 QString ReportText::text(const QList<StatColumn> &columns, const ResultSet &rows, Format format)
 {
@@ -121,25 +178,6 @@ QString ReportText::text(const QList<StatColumn> &columns, const ResultSet &rows
         kinds << kindOf(rows, index, column.field);
         names << column.field;
     }
-    const auto line = [&](const QStringList &cells) {
-        switch (format) {
-        case Format::Tsv: {
-            QStringList escaped;
-            for (const QString &c : cells)
-                escaped << tsvEscaped(c);
-            return escaped.join(u'\t') + u'\n';
-        }
-        case Format::Csv: {
-            QStringList quoted;
-            for (const QString &c : cells)
-                quoted << csvQuoted(c);
-            return quoted.join(u',') + QStringLiteral("\r\n");
-        }
-        case Format::Json:
-            break;
-        }
-        return QString();
-    };
     if (format == Format::Json) {
         // An array of rows, the first one the field names, so the order survives.
         QStringList out;
@@ -164,12 +202,22 @@ QString ReportText::text(const QList<StatColumn> &columns, const ResultSet &rows
         }
         return u'[' + out.join(QStringLiteral(",\n")) + QStringLiteral("]\n");
     }
-    QString text = line(names);
+    const QStringView end = format == Format::Tsv ? QStringView(u"\n") : QStringView(u"\r\n");
+    const QChar separator = format == Format::Tsv ? u'\t' : u',';
+    QString text;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text.append(separator);
+        appendEscaped(text, names.at(i), format);
+    }
+    text.append(end);
     for (int row = 0; row < rows.rowCount(); ++row) {
-        QStringList cells;
-        for (int i = 0; i < indexes.size(); ++i)
-            cells << cell(rows, row, indexes.at(i), kinds.at(i));
-        text += line(cells);
+        for (int i = 0; i < indexes.size(); ++i) {
+            if (i > 0)
+                text.append(separator);
+            appendCell(text, rows, row, indexes.at(i), kinds.at(i), format);
+        }
+        text.append(end);
     }
     return text;
 }

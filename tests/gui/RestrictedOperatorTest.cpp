@@ -16,6 +16,9 @@
 #include "grids/DataGrid.h"
 #include "mainwin/Command.h"
 #include "mainwin/CommandTable.h"
+#include "mainwin/DueDigestNotice.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/ShowOrActivateChild.h"
 #include "reports/ChartWindow.h"
 #include "reports/DueBoardWindow.h"
 #include "reports/ReminderWindow.h"
@@ -24,9 +27,11 @@
 #include "reports/StatisticPage.h"
 #include "reports/StatisticWindow.h"
 #include "session/WorkLogWindow.h"
+#include "stats/DueDigest.h"
 #include "support/ModalHelper.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
+#include "support/program/GuiSession.h"
 #include "support/program/ProgramFixture.h"
 
 #include <QAction>
@@ -281,6 +286,25 @@ Shown readAdvancedQuery(orvtest::LoggedInProgram &program)
     });
 }
 
+// The due digest of a login over the two units' data, and the board a click on it opens.
+Shown readDueDigest(orvtest::LoggedInProgram &program)
+{
+    Shown shown;
+    MainWindow &main = program.main();
+    if (!loginThroughWindow(main, orvtest::RestrictedName, {}, true) ||
+        !DueDigest::waitForRunning(20000))
+        return shown;
+    QCoreApplication::processEvents(); // the digest posted back
+    shown.cells << main.dueNotice()->text();
+    QTest::mouseClick(main.dueNotice(), Qt::LeftButton);
+    if (auto *board = qobject_cast<ListWindow *>(
+            findChildWindow(main.mdiArea(), DueBoardWindow::WindowClass))) {
+        addCells(shown, *board->rows());
+        board->close();
+    }
+    return shown;
+}
+
 struct Window {
     QString name;
     std::function<Shown(orvtest::LoggedInProgram &)> open;
@@ -345,6 +369,10 @@ std::vector<Window> windows()
     all.push_back({ServiceScheduleWindow::WindowClass,
                    [](auto &p) { return throughCommand(p, 412, readSchedules); },
                    ownRows + QStringList{StoppedPlate, QStringLiteral("常规保养")}, true});
+    // The login's digest of the same items: the insurance, fee and inspection of each of the two
+    // vehicles in service, due in 7 days.
+    all.push_back({QStringLiteral("due digest"), readDueDigest,
+                   ownRows + QStringList{QStringLiteral("6 项 7 天内到期")}});
     // No unit narrows these: they show what the administrator sees.
     for (const PartnerKind &kind : PartnerKinds::all()) {
         const int number = kind.command;

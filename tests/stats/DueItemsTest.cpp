@@ -4,6 +4,7 @@
 #include "StatsFixture.h"
 #include "app/DataModule.h"
 #include "app/OfficeFilters.h"
+#include "stats/DueDigest.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
@@ -186,6 +187,59 @@ private slots:
                            {QStringLiteral("F_NextTBdate"), day("2025-06-01")}}));
         QVERIFY(!listed(DueItems::compute(db, Today, t).items)
                      .contains(Plain + QStringLiteral(" 投保 商业险 2024-06-05 7 天内")));
+    }
+
+    // The login's digest reads only what is due within the soon days, yet counts what the whole
+    // board counts, for each operator: a schedule near its kilometres counts though its
+    // forecast day is further off.
+    void digestCountsWhatTheBoardCounts_data()
+    {
+        QTest::addColumn<bool>("restricted");
+        QTest::addColumn<QString>("digest");
+        QTest::newRow("every unit") << false << QStringLiteral("3 项已过期，3 项 7 天内到期");
+        QTest::newRow("the operator's units")
+            << true << QStringLiteral("2 项已过期，3 项 7 天内到期");
+    }
+    void digestCountsWhatTheBoardCounts()
+    {
+        QFETCH(bool, restricted);
+        QFETCH(QString, digest);
+        TestEnvironment env;
+        env.connect();
+        QVERIFY(addFleet());
+        QVERIFY(addDueData());
+        // Every 5000 km since the first reading 90 days ago at 1000 km; 5600 km today: 400 km
+        // left (soon), reached in 8 days at 51 km a day.
+        const qint64 quoted =
+            dm().QueryInt(QStringLiteral("select F_ID from T_cars where F_code = :p"),
+                          {{QStringLiteral("p"), Quoted}});
+        QVERIFY(orvtest::addRow(QStringLiteral("T_WXplan"),
+                                {{QStringLiteral("F_WXtype"), QStringLiteral("换机油")},
+                                 {QStringLiteral("F_mainID"), quoted},
+                                 {QStringLiteral("F_everyKm"), 5000},
+                                 {QStringLiteral("F_everyMonths"), 0}}));
+        for (const auto &[date, end] :
+             {std::pair{Today.addDays(-90), 1000}, std::pair{Today, 5600}})
+            QVERIFY(addRecord(
+                QStringLiteral("T_YHrec"), Quoted, date.toString(Qt::ISODate),
+                {{QStringLiteral("F_beginLC"), end - 100}, {QStringLiteral("F_endLC"), end}}));
+        // Overdue, of the other unit.
+        QVERIFY(addRecord(QStringLiteral("T_TBrec"), Other, day("2023-05-30"),
+                          {{QStringLiteral("F_BXtype"), QStringLiteral("交强险")},
+                           {QStringLiteral("F_NextTBdate"), day("2024-05-30")}}));
+
+        const OfficeFilters filters =
+            restricted ? OfficeFilters::fromStoredList(orvtest::restrictedUnitsStored())
+                       : OfficeFilters();
+        const SqlStatement units(filters.joined, filters.params);
+        Db &db = env.dataModule()->db();
+        const DueThresholds t;
+        const DueItems::Result board = DueItems::compute(db, Today, t, std::nullopt, units);
+        QVERIFY(board.ok);
+        QCOMPARE(DueItems::digestText(DueItems::digest(board.items), t), digest);
+        QCOMPARE(DueDigest::text(db, Today, t, units), digest);
+        // Over a connection of its own, as the login's worker reads it.
+        QCOMPARE(DueDigest::text({db.path(), db.key(), Today, t, units}), digest);
     }
 
     void uidsAreStableAndDistinct()

@@ -1,4 +1,5 @@
 // The odometer estimate from a vehicle's readings, and where its readings come from.
+#include "stats/OdometerChecks.h"
 #include "stats/OdometerReadings.h"
 #include "support/TestMain.h"
 
@@ -90,6 +91,70 @@ private slots:
         QCOMPARE(*tripsOnly.at(D0.addDays(-1)), 0.0);
         QCOMPARE(*tripsOnly.at(D0), 40.0);
         QCOMPARE(*tripsOnly.at(D0.addDays(4)), 140.0);
+    }
+
+    // What the editors ask before saving a reading: lower than the last one, or further from it
+    // than the distance a day allows (1500 km here).
+    void refuellingQuestions_data()
+    {
+        QTest::addColumn<int>("previousKm"); // on D0; -1: no previous reading
+        QTest::addColumn<int>("day");
+        QTest::addColumn<double>("begin");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("no previous reading") << -1 << 1 << 100.0 << 99999.0 << "";
+        QTest::newRow("a previous reading of nought") << 0 << 1 << 100.0 << 99999.0 << "";
+        QTest::newRow("as expected") << 1000 << 2 << 1000.0 << 1500.0 << "";
+        QTest::newRow("nothing typed") << 1000 << 2 << 0.0 << 0.0 << "";
+        QTest::newRow("begin lower") << 1000 << 2 << 880.0 << 1500.0
+                                     << "本次开始里程比上次结束里程少 120 公里，仍要保存吗？";
+        QTest::newRow("end lower, no begin")
+            << 1000 << 2 << 0.0 << 950.0 << "本次结束里程比上次结束里程少 50 公里，仍要保存吗？";
+        QTest::newRow("exactly the limit a day") << 1000 << 2 << 0.0 << 4000.0 << "";
+        QTest::newRow("over the limit a day") << 1000 << 2 << 0.0 << 4002.0
+                                              << "本次里程比上次结束里程多 3002 公里，平均每天 "
+                                                 "1501 公里，超过每天 1500 公里，仍要保存吗？";
+        QTest::newRow("the same day counts one day")
+            << 1000 << 0 << 1000.0 << 2600.0
+            << "本次里程比上次结束里程多 1600 公里，平均每天 1600 公里，超过每天 1500 "
+               "公里，仍要保存吗？";
+        QTest::newRow("only a begin, far on") << 1000 << 1 << 2600.0 << 0.0
+                                              << "本次里程比上次结束里程多 1600 公里，平均每天 "
+                                                 "1600 公里，超过每天 1500 公里，仍要保存吗？";
+    }
+    void refuellingQuestions()
+    {
+        QFETCH(int, previousKm);
+        QFETCH(int, day);
+        QFETCH(double, begin);
+        QFETCH(double, end);
+        QFETCH(QString, question);
+        const std::optional<OdometerReading> previous =
+            previousKm < 0 ? std::nullopt : std::optional(OdometerReading{D0, double(previousKm)});
+        QCOMPARE(OdometerChecks::refuellingQuestion(previous, D0.addDays(day), begin, end, 1500),
+                 question);
+    }
+
+    void tripQuestions_data()
+    {
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("back"); // days after the day out; -1: not back
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one day within") << 1500.0 << 0 << "";
+        QTest::newRow("one day over")
+            << 1501.0 << 0 << "本次公里数平均每天 1501 公里，超过每天 1500 公里，仍要保存吗？";
+        QTest::newRow("not back: one day")
+            << 1600.0 << -1 << "本次公里数平均每天 1600 公里，超过每天 1500 公里，仍要保存吗？";
+        QTest::newRow("out and back the next day count two") << 3000.0 << 1 << "";
+        QTest::newRow("no kilometres") << 0.0 << 0 << "";
+    }
+    void tripQuestions()
+    {
+        QFETCH(double, km);
+        QFETCH(int, back);
+        QFETCH(QString, question);
+        QCOMPARE(OdometerChecks::tripQuestion(km, D0, back < 0 ? QDate() : D0.addDays(back), 1500),
+                 question);
     }
 
     void storedDaysParse()

@@ -1,5 +1,4 @@
 #include "DueCommand.h"
-#include <QElapsedTimer>
 
 #include "CommandRun.h"
 
@@ -67,13 +66,10 @@ int dueCommand(const QStringList &arguments)
     if (const int status = CommandRun::open(db, o.database, o.operatorName); status != Ok)
         return status;
     const DueThresholds thresholds;
-    QElapsedTimer tm;
-    tm.start();
     const DueItems::Result result = DueItems::compute(db, QDate::currentDate(), thresholds, o.days);
     if (!result)
         return say(result.message, Failed);
 
-    qInfo("compute %lld", tm.restart());
     QByteArray bytes;
     if (o.format == QLatin1String("ics")) {
         bytes =
@@ -87,6 +83,5 @@ int dueCommand(const QStringList &arguments)
             ReportText::text(DueItems::columns(), DueItems::rows(result.items, thresholds), format)
                 .toUtf8();
     }
-    qInfo("format %lld", tm.restart());
     return write(bytes, o.out);
 }
