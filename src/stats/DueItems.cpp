@@ -456,9 +456,14 @@ DueItems::Result DueItems::compute(Db &db, const QDate &today, const DueThreshol
              item.dueDate ? item.dueDate->toJulianDay() : std::numeric_limits<qint64>::max(),
              item.vehicleId, i});
     }
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        return std::tie(a.level, a.day, a.vehicle, a.index) <
-               std::tie(b.level, b.day, b.vehicle, b.index);
+    // A vehicle's items of one day in the order of their names, as the engine returned them in
+    // no particular order.
+    std::sort(keys.begin(), keys.end(), [&board](const Key &a, const Key &b) {
+        if (std::tie(a.level, a.day, a.vehicle) != std::tie(b.level, b.day, b.vehicle))
+            return std::tie(a.level, a.day, a.vehicle) < std::tie(b.level, b.day, b.vehicle);
+        const int byName =
+            QString::compare(board.items.at(a.index).item, board.items.at(b.index).item);
+        return byName != 0 ? byName < 0 : a.index < b.index;
     });
     result.items.reserve(board.items.size());
     for (const Key &key : keys)

@@ -2,6 +2,9 @@
 
 #include "db/NoDate.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 int digits(QStringView text, qsizetype from, qsizetype count)
@@ -40,17 +43,28 @@ Odometer OdometerReadings::combine(const QList<OdometerReading> &refuelling,
             km = r.km;
         }
     }
+    // A trip's reading is dated the day it came back; the trips add up in that order (then by
+    // their start and distance), so that the readings only grow and come out the same whatever
+    // order the engine returned the trips in.
+    const auto readOn = [](const Trip &t) {
+        return t.back.isValid() && t.back >= t.out ? t.back : t.out;
+    };
     QList<Trip> later;
     for (const Trip &t : trips)
         if (t.out.isValid() && (!last.isValid() || t.out > last))
             later << t;
-    std::stable_sort(later.begin(), later.end(),
-                     [](const Trip &a, const Trip &b) { return a.out < b.out; });
-    if (!later.isEmpty() && readings.isEmpty())
-        readings << OdometerReading{later.constFirst().out.addDays(-1), 0};
+    std::sort(later.begin(), later.end(), [&](const Trip &a, const Trip &b) {
+        return std::tuple(readOn(a), a.out, a.km) < std::tuple(readOn(b), b.out, b.km);
+    });
+    if (!later.isEmpty() && readings.isEmpty()) {
+        QDate first = later.constFirst().out;
+        for (const Trip &t : std::as_const(later))
+            first = std::min(first, t.out);
+        readings << OdometerReading{first.addDays(-1), 0};
+    }
     for (const Trip &t : std::as_const(later)) {
         km += t.km;
-        readings << OdometerReading{t.back.isValid() && t.back >= t.out ? t.back : t.out, km};
+        readings << OdometerReading{readOn(t), km};
     }
     return Odometer(std::move(readings));
 }

@@ -91,6 +91,17 @@ private slots:
         QCOMPARE(*tripsOnly.at(D0.addDays(-1)), 0.0);
         QCOMPARE(*tripsOnly.at(D0), 40.0);
         QCOMPARE(*tripsOnly.at(D0.addDays(4)), 140.0);
+
+        // Two trips out the same day, one back the next: whichever order they come in, the
+        // reading grows day by day.
+        const Trip overnight{D0.addDays(12), D0.addDays(13), 561};
+        const Trip sameDay{D0.addDays(12), D0.addDays(12), 210};
+        for (const QList<Trip> &order : {QList<Trip>{overnight, sameDay},
+                                         QList<Trip>{sameDay, overnight}}) {
+            const Odometer o = OdometerReadings::combine({{D0.addDays(10), 1500}}, order);
+            QCOMPARE(*o.at(D0.addDays(12)), 1710.0);
+            QCOMPARE(*o.at(D0.addDays(13)), 2271.0);
+        }
     }
 
     // What the editors ask before saving a reading: lower than the last one, or further from it
