@@ -296,30 +296,44 @@ QString employeeName(const SaveContext &c, int n)
     return QStringLiteral("%1-emp-%2").arg(c.tag).arg(n);
 }
 
-bool saveNumbered(SaveContext &c, int n, QString *error)
+// A row of a numbered table added through its editor with 自动生成编号 (employees, repair
+// shops): the name tells the save, the number is the editor's.
+bool saveThroughNumberedEditor(NumberedEditor &editor, const QString &name, QString *error)
 {
     Globals::AutoCode = true;
-    EmployeeEditor editor;
     editor.LoadFields(false);
-    static_cast<QLineEdit *>(editor.input(QStringLiteral("edtName")))->setText(employeeName(c, n));
+    static_cast<QLineEdit *>(editor.input(QStringLiteral("edtName")))->setText(name);
     if (editor.save())
         return true;
-    *error = QStringLiteral("the employee editor did not save number ") + editor.codeBox()->text();
+    *error = editor.windowTitle() + QStringLiteral(" did not save number ") +
+             editor.codeBox()->text();
     return false;
 }
 
-Presence numberedPresent(Db &db, const SaveContext &c, int n)
+Presence numberedRowPresent(Db &db, const QString &table, const QString &name)
 {
     const QueryResult r =
-        db.query(QStringLiteral("select F_code from T_employee where F_name = :name"),
-                 {{QStringLiteral("name"), employeeName(c, n)}});
+        db.query(QStringLiteral("select F_code from ") + table +
+                     QStringLiteral(" where F_name = :name"),
+                 {{QStringLiteral("name"), name}});
     if (!r.ok || r.rows.rowCount() == 0)
         return Presence::Absent;
     return r.rows.rowCount() == 1 && !r.rows.text(0, 0).isEmpty() ? Presence::Whole
                                                                   : Presence::Torn;
 }
 
-// A repair shop added through its editor with 自动生成编号, as the employees are.
+bool saveNumbered(SaveContext &c, int n, QString *error)
+{
+    EmployeeEditor editor;
+    return saveThroughNumberedEditor(editor, employeeName(c, n), error);
+}
+
+Presence numberedPresent(Db &db, const SaveContext &c, int n)
+{
+    return numberedRowPresent(db, QStringLiteral("T_employee"), employeeName(c, n));
+}
+
+// A repair shop, numbered as the employees are.
 QString unitName(const SaveContext &c, int n)
 {
     return QStringLiteral("%1-unit-%2").arg(c.tag).arg(n);
@@ -327,25 +341,13 @@ QString unitName(const SaveContext &c, int n)
 
 bool saveNumberedUnit(SaveContext &c, int n, QString *error)
 {
-    Globals::AutoCode = true;
     PartnerEditor editor(*PartnerKinds::byWord(QStringLiteral("WX")));
-    editor.LoadFields(false);
-    static_cast<QLineEdit *>(editor.input(QStringLiteral("edtName")))->setText(unitName(c, n));
-    if (editor.save())
-        return true;
-    *error = QStringLiteral("the repair shop editor did not save number ") + editor.codeBox()->text();
-    return false;
+    return saveThroughNumberedEditor(editor, unitName(c, n), error);
 }
 
 Presence numberedUnitPresent(Db &db, const SaveContext &c, int n)
 {
-    const QueryResult r =
-        db.query(QStringLiteral("select F_code from T_WXoffice where F_name = :name"),
-                 {{QStringLiteral("name"), unitName(c, n)}});
-    if (!r.ok || r.rows.rowCount() == 0)
-        return Presence::Absent;
-    return r.rows.rowCount() == 1 && !r.rows.text(0, 0).isEmpty() ? Presence::Whole
-                                                                  : Presence::Torn;
+    return numberedRowPresent(db, QStringLiteral("T_WXoffice"), unitName(c, n));
 }
 
 // 压缩数据库: rewrites the whole file; what must hold afterwards is every other save.
