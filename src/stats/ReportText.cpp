@@ -146,6 +146,25 @@ QString ReportText::tsvEscaped(const QString &text)
 
 namespace {
 
+// A whole number's decimal digits into `out`, as QString::number writes them, without a string
+// of their own.
+void appendWhole(QString &out, qint64 value)
+{
+    char16_t digits[20];
+    int n = 0;
+    // Negated digit by digit: the lowest qint64 has no positive counterpart.
+    qint64 rest = value;
+    do {
+        const int digit = int(rest % 10);
+        digits[n++] = char16_t(u'0' + (digit < 0 ? -digit : digit));
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0)
+        out.append(u'-');
+    while (n > 0)
+        out.append(QChar(digits[--n]));
+}
+
 // A cell as cell() writes it, read straight from the rows where the text is stored as it is
 // written: a report of the whole fleet has a million cells.
 void appendCell(QString &out, const ResultSet &rows, int row, int column,
@@ -153,6 +172,22 @@ void appendCell(QString &out, const ResultSet &rows, int row, int column,
 {
     if (column < 0 || rows.isNull(row, column))
         return;
+    // Numbers hold no separator, quote or line break: written as they are, whole ones directly.
+    if (kind == ReportText::ColumnKind::Number) {
+        const ResultSet::Kind stored = rows.kind(row, column);
+        if (stored == ResultSet::Kind::Integer) {
+            appendWhole(out, rows.integer(row, column));
+            return;
+        }
+        if (stored == ResultSet::Kind::Real) {
+            const double value = rows.number(row, column);
+            if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+                appendWhole(out, qint64(value));
+            else
+                out.append(ReportText::plainNumber(value));
+            return;
+        }
+    }
     const auto put = [&](QStringView text) { appendEscaped(out, text, format); };
     if (rows.kind(row, column) == ResultSet::Kind::Text && kind != ReportText::ColumnKind::Number) {
         const QStringView text = rows.textView(row, column);
