@@ -157,6 +157,22 @@ int ResultSet::appendRow()
     return m_rows++;
 }
 
+int ResultSet::appendRows(int count)
+{
+    const int first = m_rows;
+    m_rows += count;
+    for (Column &c : m_columns) {
+        c.kinds.resize(std::size_t(m_rows), std::uint8_t(Kind::Null));
+        c.payload.resize(std::size_t(m_rows), 0);
+    }
+    return first;
+}
+
+void ResultSet::reserveText(std::size_t units)
+{
+    m_textPool.reserve(m_textPool.size() + units);
+}
+
 void ResultSet::reserveRows(int rows)
 {
     for (Column &c : m_columns) {

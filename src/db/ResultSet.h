@@ -44,7 +44,12 @@ public:
 
     void addColumn(const QString &name, const QString &declaredType = {});
     int appendRow(); // all cells null; returns the new row's index
+    // `count` rows of null cells at once; returns the first one's index.
+    int appendRows(int count);
     void reserveRows(int rows);
+    // Room for `units` more UTF-16 units of text, so that filling a large result moves its texts
+    // once.
+    void reserveText(std::size_t units);
     void removeRow(int row);
     void setNull(int row, int column);
     void setInteger(int row, int column, qint64 value);

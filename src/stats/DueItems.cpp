@@ -498,17 +498,30 @@ ResultSet DueItems::rows(const QList<DueItem> &items, const DueThresholds &t)
                     QStringLiteral("TEXT"), QStringLiteral("REAL"), QStringLiteral("INTEGER"),
                     QStringLiteral("TEXT"), QStringLiteral("INTEGER"), QStringLiteral("TEXT"),
                     QStringLiteral("TEXT"), QStringLiteral("TEXT"), QStringLiteral("INTEGER")});
-    rows.reserveRows(int(items.size()));
     const QString levels[] = {levelText(DueLevel::Overdue, t), levelText(DueLevel::Soon, t),
                               levelText(DueLevel::Near, t), levelText(DueLevel::Later, t)};
+    // All rows at once and their texts' room measured first: the board has many thousand rows.
+    std::size_t units = 0;
+    for (const DueItem &item : items)
+        units += std::size_t(item.item.size() + item.plate.size() + item.driver.size() + 10 +
+                             levels[int(item.level)].size() + item.kindWord.size() +
+                             item.type.size() + item.field.size());
+    rows.reserveText(units);
+    int row = rows.appendRows(int(items.size()));
+    // The items come by date: one day's text serves the run of items due that day.
     char16_t day[10];
+    qint64 dayWritten = std::numeric_limits<qint64>::min();
     for (const DueItem &item : items) {
-        const int row = rows.appendRow();
         rows.setText(row, 0, item.item);
         rows.setText(row, 1, item.plate);
         rows.setText(row, 2, item.driver);
-        if (item.dueDate)
-            rows.setText(row, 3, dayText(*item.dueDate, day));
+        if (item.dueDate) {
+            if (const qint64 julian = item.dueDate->toJulianDay(); julian != dayWritten) {
+                dayText(*item.dueDate, day);
+                dayWritten = julian;
+            }
+            rows.setText(row, 3, QStringView(day, 10));
+        }
         if (item.kmLeft)
             rows.setReal(row, 4, *item.kmLeft);
         if (item.daysLeft)
@@ -519,6 +532,7 @@ ResultSet DueItems::rows(const QList<DueItem> &items, const DueThresholds &t)
         rows.setText(row, 9, item.type);
         rows.setText(row, 10, item.field);
         rows.setInteger(row, 11, int(item.level));
+        ++row;
     }
     return rows;
 }
