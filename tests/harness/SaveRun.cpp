@@ -91,4 +91,25 @@ int crashKills()
     return ok && kills > 0 ? kills : 20;
 }
 
+bool followUntilEnded(const std::vector<QProcess *> &copies, std::vector<SaveReports> &reports,
+                      int ms)
+{
+    const QDeadlineTimer limit(ms);
+    auto running = [&] {
+        for (const QProcess *copy : copies)
+            if (copy->state() != QProcess::NotRunning)
+                return true;
+        return false;
+    };
+    while (running() && !limit.hasExpired())
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            if (copies[i]->state() != QProcess::NotRunning)
+                copies[i]->waitForReadyRead(5);
+            reports[i].read(copies[i]->readAllStandardOutput());
+        }
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        reports[i].read(copies[i]->readAllStandardOutput());
+    return !running();
+}
+
 } // namespace harness

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QProcess;
 
@@ -43,6 +44,10 @@ bool startCopy(QProcess &copy, SaveReports &reports, const QString &helper,
 // Lets the copy run for `milliseconds` while reading what it reports, then kills it (SIGKILL)
 // and reads what it had reported.
 bool killAfter(QProcess &copy, SaveReports &reports, int milliseconds);
+// Reads what every copy reports as it comes (so that none waits on a full pipe) until all have
+// ended or `ms` pass; true when all ended. reports[i] belongs to copies[i].
+bool followUntilEnded(const std::vector<QProcess *> &copies, std::vector<SaveReports> &reports,
+                      int ms);
 // How many kills a crash run makes: ORV_CRASH_KILLS, 20 when unset.
 int crashKills();
 

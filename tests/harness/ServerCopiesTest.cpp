@@ -134,25 +134,14 @@ private slots:
             processes.push_back(std::make_unique<QProcess>());
             processes.back()->start(
                 orvtest::helperProgram(),
-                orvtest::helperArguments(QStringLiteral("server-copy"),
-                                         {env.databasePath(), env.folder(), tags.back(),
-                                          QString::number(seconds)}));
+                orvtest::helperArguments(
+                    QStringLiteral("server-copy"),
+                    {env.databasePath(), env.folder(), tags.back(), QString::number(seconds)}));
         }
-        // Every output read as it comes, so that no copy waits on a full pipe.
-        const QDeadlineTimer limit((seconds + 120) * 1000);
-        auto running = [&] {
-            for (const auto &p : processes)
-                if (p->state() != QProcess::NotRunning)
-                    return true;
-            return false;
-        };
-        while (running() && !limit.hasExpired())
-            for (int i = 0; i < copies; ++i) {
-                if (processes[size_t(i)]->state() != QProcess::NotRunning)
-                    processes[size_t(i)]->waitForReadyRead(5);
-                reports[size_t(i)].read(processes[size_t(i)]->readAllStandardOutput());
-            }
-        QVERIFY(!running());
+        std::vector<QProcess *> running;
+        for (const auto &p : processes)
+            running.push_back(p.get());
+        QVERIFY(harness::followUntilEnded(running, reports, (seconds + 120) * 1000));
         const qint64 copiesMs = ran.elapsed();
 
         qint64 done = 0;

@@ -124,7 +124,7 @@ class TwoCopiesTest : public QObject {
         const QStringList tags = {QStringLiteral("copyA"), QStringLiteral("copyB")};
 
         QProcess copies[2];
-        harness::SaveReports reports[2];
+        std::vector<harness::SaveReports> reports(2);
         QElapsedTimer ran;
         ran.start();
         for (int i = 0; i < 2; ++i) {
@@ -135,20 +135,8 @@ class TwoCopiesTest : public QObject {
             copies[i].start(orvtest::helperProgram(),
                             orvtest::helperArguments(QStringLiteral("copy-loop"), args));
         }
-        // Both outputs read as they come, so that neither copy waits on a full pipe.
-        const QDeadlineTimer limit((seconds + 60) * 1000);
-        auto running = [&] {
-            return copies[0].state() != QProcess::NotRunning ||
-                   copies[1].state() != QProcess::NotRunning;
-        };
-        while (running() && !limit.hasExpired()) {
-            for (int i = 0; i < 2; ++i) {
-                if (copies[i].state() != QProcess::NotRunning)
-                    copies[i].waitForReadyRead(20);
-                reports[i].read(copies[i].readAllStandardOutput());
-            }
-        }
-        QVERIFY(!running());
+        QVERIFY(
+            harness::followUntilEnded({&copies[0], &copies[1]}, reports, (seconds + 60) * 1000));
         const qint64 copiesMs = ran.elapsed();
         for (int i = 0; i < 2; ++i) {
             reports[i].read(copies[i].readAllStandardOutput());
